@@ -1,0 +1,23 @@
+# Turns the nine files of assets/ into program-wide byte arrays at build time
+# (inimigo_png / inimigo_png_len, …), in the order the game loads them.
+set(KIZE_ASSET_FILES
+    inimigo.png boss.png arma.png vida.png tiro.png chao.png
+    inicio.mp3 morte.mp3 kill.mp3)
+set(KIZE_ASSET_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
+list(TRANSFORM KIZE_ASSET_FILES PREPEND ${KIZE_ASSET_DIR}/ OUTPUT_VARIABLE KIZE_ASSET_PATHS)
+
+add_executable(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
+# The generator runs on the build machine; keep sanitizers out of it.
+set_target_properties(kize_embed PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
+
+set(KIZE_ASSETS_C ${CMAKE_CURRENT_BINARY_DIR}/generated/assets.c)
+add_custom_command(
+    OUTPUT ${KIZE_ASSETS_C}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+    COMMAND kize_embed ${KIZE_ASSETS_C} ${KIZE_ASSET_PATHS}
+    DEPENDS kize_embed ${KIZE_ASSET_PATHS}
+    COMMENT "Embedding assets/"
+    VERBATIM)
+
+add_library(kize_assets STATIC ${KIZE_ASSETS_C})
+target_include_directories(kize_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/assets)

@@ -1,0 +1,79 @@
+// Interfaces between the modules of the platform layer. Never included by users of raylib.h.
+#pragma once
+
+#include "raylib.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The GL side: one batch of textured quads plus immediate mesh drawing (gl_batch.cpp).
+namespace rl {
+
+struct Vertex {
+    float x, y, z;
+    float u, v;
+    unsigned char r, g, b, a;
+};
+
+bool Init(int width, int height);  // after the context is current; false if GL 3.3 is missing
+void Close();
+bool Ready();
+
+unsigned DefaultTextureId();  // 1×1 opaque white, also used for shapes
+
+// Queues one quad, vertices in emission order, drawn as triangles (0,1,2) and (0,2,3).
+// Consecutive quads with the same texture share one draw call.
+void PushQuad(unsigned textureId, const Vertex quad[4]);
+void Flush();             // submits the queued quads
+int DrawCallsThisFrame(); // draw calls submitted since the last BeginFrame
+void BeginFrame();        // resets the per-frame counters; called by BeginDrawing
+
+void Clear(Color color);
+void SetBlendMode(int mode);  // flushes when the mode changes
+int BlendMode();
+
+void Begin3D(const Camera3D &camera);  // flush, perspective/orthographic projection, view, depth on
+void End3D();                          // flush, 2D projection back, depth off
+void Set2D(int width, int height);     // viewport and top-left pixel orthographic projection
+
+unsigned LoadTexture(const void *pixels, int width, int height, int format);  // 0 on failure
+void UnloadTexture(unsigned id);
+
+// Meshes are drawn at once, not through the batch.
+void UploadMesh(Mesh *mesh);
+void UnloadMesh(Mesh *mesh);
+void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix &world);
+
+// Current framebuffer as top-down RGBA8 with alpha forced to 255; malloc'ed, caller frees.
+unsigned char *ReadScreenPixels(int width, int height);
+
+}  // namespace rl
+
+// Window state shared with the other modules (core.cpp).
+namespace core {
+bool Ready();
+int ScreenWidth();
+int ScreenHeight();
+void *Window();  // the SDL_Window, or nullptr
+}  // namespace core
+
+// Keyboard and mouse state (input.cpp). core.cpp calls these from EndDrawing.
+namespace input {
+void Reset();                   // all state to zero (InitWindow)
+void BeginPoll();               // empty the queues, previous ← current
+void HandleEvent(const void *sdlEvent);  // one SDL_Event
+bool ExitRequested();           // the exit key went down during this poll
+}  // namespace input
+
+// The default font (text.cpp).
+namespace text {
+bool LoadDefaultFont();
+void UnloadDefaultFont();
+}  // namespace text
+
+// Screenshot and GIF hot keys (capture.cpp), called from EndDrawing.
+namespace capture {
+void BeforeSwap();   // GIF frame capture and the recording indicator
+void AfterPoll();    // F12 / Ctrl+F12, on the input just polled
+void Close();        // CloseWindow: a running recording is discarded
+}  // namespace capture
