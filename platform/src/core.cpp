@@ -1,24 +1,322 @@
-// TEMPORARY placeholder so the library links while this module is written.
+// Window, GL context, frame loop and timing (raylib's rcore on SDL2).
 #include "internal.h"
 
-extern "C" {
-void InitWindow(int width, int height, const char *title) {  }
-void CloseWindow(void) {  }
-bool WindowShouldClose(void) { return {}; }
-bool IsWindowReady(void) { return {}; }
-void SetConfigFlags(unsigned int flags) {  }
-int GetScreenWidth(void) { return {}; }
-int GetScreenHeight(void) { return {}; }
-int GetRenderWidth(void) { return {}; }
-int GetRenderHeight(void) { return {}; }
-void SetExitKey(int key) {  }
-void ClearBackground(Color color) {  }
-void BeginDrawing(void) {  }
-void EndDrawing(void) {  }
-void SetTargetFPS(int fps) {  }
-float GetFrameTime(void) { return {}; }
-double GetTime(void) { return {}; }
-int GetFPS(void) { return {}; }
-void WaitTime(double seconds) {  }
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+struct CoreState {
+    SDL_Window *window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoInit = false;  // we own one reference to SDL's video subsystem
+    bool ready = false;
+    unsigned int flags = 0;
+    int screenWidth = 0, screenHeight = 0;
+    int renderWidth = 0, renderHeight = 0;
+
+    bool closeRequest = false;  // close button / SDL_QUIT seen during the current poll
+    bool shouldClose = false;   // what WindowShouldClose reports until the next poll
+
+    // Timing, in seconds since InitWindow (raylib's update/draw/frame bookkeeping).
+    Uint64 timerStart = 0;
+    double timerFrequency = 1.0;
+    bool timerRunning = false;
+    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;
+    double target = 0;
+    unsigned long long frameCounter = 0;
+};
+
+CoreState win;
+
+// GetFPS averaging state.
+struct FpsState {
+    int index = 0;
+    float history[30] = {};
+    float average = 0, last = 0;
+};
+FpsState fps;
+
+double MonotonicSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-namespace core { bool Ready() { return false; } int ScreenWidth() { return 0; } int ScreenHeight() { return 0; } void *Window() { return nullptr; } }
+
+void SleepSeconds(double s) {
+    if (s <= 0) return;
+    timespec req;
+    req.tv_sec = static_cast<time_t>(s);
+    req.tv_nsec = static_cast<long>((s - static_cast<double>(req.tv_sec)) * 1e9);
+    while (nanosleep(&req, &req) == -1) {
+    }
+}
+
+void LogModules() {
+    TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
+    TraceLog(LOG_INFO, "Platform backend: DESKTOP (SDL)");
+    TraceLog(LOG_INFO, "Supported raylib modules:");
+    TraceLog(LOG_INFO, "    > rcore:..... loaded (mandatory)");
+    TraceLog(LOG_INFO, "    > rlgl:...... loaded (mandatory)");
+    TraceLog(LOG_INFO, "    > rshapes:... loaded (optional)");
+    TraceLog(LOG_INFO, "    > rtextures:. loaded (optional)");
+    TraceLog(LOG_INFO, "    > rtext:..... loaded (optional)");
+    TraceLog(LOG_INFO, "    > rmodels:... loaded (optional)");
+    TraceLog(LOG_INFO, "    > raudio:.... loaded (optional)");
+}
+
+// Undoes whatever part of the platform start-up succeeded.
+void ReleasePlatform() {
+    if (win.context) SDL_GL_DeleteContext(win.context);
+    if (win.window) SDL_DestroyWindow(win.window);
+    if (win.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    win.context = nullptr;
+    win.window = nullptr;
+    win.videoInit = false;
+}
+
+// Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
+bool OpenPlatformWindow(int width, int height, const char *title) {
+    // Without this, SDL falls back to its "offscreen" driver and a game would run with no visible window.
+    // Wayland is tried only when a compositor is announced, so libwayland prints nothing otherwise.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char *display = getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0') {
+            TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: DISPLAY is not set (%s)", SDL_GetError());
+        } else {
+            TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: cannot connect to display %s (%s)", display,
+                     SDL_GetError());
+        }
+        return false;
+    }
+    win.videoInit = true;
+
+    SDL_DisplayMode mode;
+    const bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (haveMode) {
+        if (width <= 0) width = mode.w;
+        if (height <= 0) height = mode.h;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (win.flags & FLAG_MSAA_4X_HINT) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    }
+
+    Uint32 windowFlags = SDL_WINDOW_OPENGL;
+    windowFlags |= (win.flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (win.flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
+    if (win.flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
+    if (win.flags & FLAG_WINDOW_TOPMOST) windowFlags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (win.flags & FLAG_FULLSCREEN_MODE) windowFlags |= SDL_WINDOW_FULLSCREEN;
+
+    win.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   windowFlags);
+    if (!win.window) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", SDL_GetError());
+        return false;
+    }
+    win.context = SDL_GL_CreateContext(win.window);
+    if (!win.context) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(win.window, win.context);
+    // Xvfb cannot sync to a display, so failing here is normal; the frame limiter paces on its own.
+    SDL_GL_SetSwapInterval((win.flags & FLAG_VSYNC_HINT) ? 1 : 0);
+
+    win.screenWidth = width;
+    win.screenHeight = height;
+    SDL_GL_GetDrawableSize(win.window, &win.renderWidth, &win.renderHeight);
+    if (win.renderWidth <= 0 || win.renderHeight <= 0) {
+        win.renderWidth = width;
+        win.renderHeight = height;
+    }
+
+    TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
+    if (haveMode) TraceLog(LOG_INFO, "    > Display size: %i x %i", mode.w, mode.h);
+    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenWidth, win.screenHeight);
+    TraceLog(LOG_INFO, "    > Render size:  %i x %i", win.renderWidth, win.renderHeight);
+    TraceLog(LOG_INFO, "    > Viewport offsets: %i, %i", 0, 0);
+    return true;
+}
+
+void StartTimer() {
+    win.timerFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    win.timerStart = SDL_GetPerformanceCounter();
+    win.timerRunning = true;
+}
+
+void PollEvents() {
+    input::BeginPoll();
+    win.closeRequest = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            win.closeRequest = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            win.closeRequest = true;
+        } else {
+            input::HandleEvent(&event);
+        }
+    }
+    win.shouldClose = win.closeRequest || input::ExitRequested();
+}
+
+}  // namespace
+
+namespace core {
+bool Ready() { return win.ready; }
+int ScreenWidth() { return win.screenWidth; }
+int ScreenHeight() { return win.screenHeight; }
+void *Window() { return win.window; }
+}  // namespace core
+
+extern "C" {
+
+void SetConfigFlags(unsigned int flags) { win.flags |= flags; }
+
+void InitWindow(int width, int height, const char *title) {
+    if (win.ready) {
+        TraceLog(LOG_WARNING, "SYSTEM: Window already initialized");
+        return;
+    }
+    LogModules();
+    if (title == nullptr || title[0] == '\0') title = " ";
+    win.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
+
+    input::Reset();
+    SetExitKey(KEY_ESCAPE);
+
+    if (!OpenPlatformWindow(width, height, title)) {
+        ReleasePlatform();
+        win.screenWidth = win.screenHeight = win.renderWidth = win.renderHeight = 0;
+        return;
+    }
+    StartTimer();
+    win.previous = GetTime();
+
+    if (!rl::Init(win.renderWidth, win.renderHeight)) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: OpenGL 3.3 is not available");
+        ReleasePlatform();
+        win.timerRunning = false;
+        win.screenWidth = win.screenHeight = win.renderWidth = win.renderHeight = 0;
+        return;
+    }
+    win.ready = true;
+    text::LoadDefaultFont();
+
+    win.frameCounter = 0;
+    win.closeRequest = win.shouldClose = false;
+    win.update = win.draw = win.frame = 0;
+    fps = FpsState{};
+    SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
+}
+
+void CloseWindow(void) {
+    if (!win.ready) return;
+    capture::Close();
+    text::UnloadDefaultFont();
+    rl::Close();
+    ReleasePlatform();
+    win.ready = false;
+    win.timerRunning = false;
+    win.current = win.previous = win.update = win.draw = win.frame = 0;
+    TraceLog(LOG_INFO, "Window closed successfully");
+}
+
+bool WindowShouldClose(void) { return win.ready ? win.shouldClose : true; }
+
+bool IsWindowReady(void) { return win.ready; }
+
+int GetScreenWidth(void) { return win.screenWidth; }
+int GetScreenHeight(void) { return win.screenHeight; }
+int GetRenderWidth(void) { return win.renderWidth; }
+int GetRenderHeight(void) { return win.renderHeight; }
+
+void ClearBackground(Color color) {
+    if (win.ready) rl::Clear(color);
+}
+
+void BeginDrawing(void) {
+    if (!win.ready) return;
+    win.current = GetTime();
+    win.update = win.current - win.previous;
+    win.previous = win.current;
+    rl::BeginFrame();
+}
+
+void EndDrawing(void) {
+    if (!win.ready) return;
+    rl::Flush();
+    capture::BeforeSwap();
+    SDL_GL_SwapWindow(win.window);
+
+    win.current = GetTime();
+    win.draw = win.current - win.previous;
+    win.previous = win.current;
+    win.frame = win.update + win.draw;
+    if (win.frame < win.target) {
+        WaitTime(win.target - win.frame);
+        win.current = GetTime();
+        const double waited = win.current - win.previous;
+        win.previous = win.current;
+        win.frame += waited;
+    }
+
+    PollEvents();
+    capture::AfterPoll();
+    win.frameCounter++;
+}
+
+void SetTargetFPS(int targetFps) {
+    win.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
+    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", win.target * 1000.0);
+}
+
+float GetFrameTime(void) { return static_cast<float>(win.frame); }
+
+double GetTime(void) {
+    if (!win.timerRunning) return 0.0;
+    return static_cast<double>(SDL_GetPerformanceCounter() - win.timerStart) / win.timerFrequency;
+}
+
+int GetFPS(void) {
+    constexpr int kSamples = 30;
+    constexpr float kStep = 0.5f / kSamples;  // at most one sample per 1/60 s
+
+    const float ft = GetFrameTime();
+    if (win.frameCounter == 0) fps = FpsState{};
+    if (ft == 0.0f) return 0;
+
+    const float now = static_cast<float>(GetTime());
+    if (now - fps.last > kStep) {
+        fps.last = now;
+        fps.index = (fps.index + 1) % kSamples;
+        fps.average -= fps.history[fps.index];
+        fps.history[fps.index] = ft / kSamples;
+        fps.average += fps.history[fps.index];
+    }
+    return static_cast<int>(std::roundf(1.0f / fps.average));
+}
+
+// Sleeps 95% of the time, then spins: nanosleep alone overshoots by up to a scheduler tick.
+// Uses its own clock so that it also works before InitWindow.
+void WaitTime(double seconds) {
+    if (!(seconds > 0)) return;
+    const double destination = MonotonicSeconds() + seconds;
+    SleepSeconds(seconds * 0.95);
+    while (MonotonicSeconds() < destination) {
+    }
+}
+
+}  // extern "C"
