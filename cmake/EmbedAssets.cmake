@@ -10,14 +10,21 @@ add_executable(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
 # The generator runs on the build machine; keep sanitizers out of it.
 set_target_properties(kize_embed PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
 
+# kize_embed_files(OUTPUT file.c FILES a.png b.mp3 …): one C source holding the files.
+function(kize_embed_files)
+    cmake_parse_arguments(E "" "OUTPUT" "FILES" ${ARGN})
+    get_filename_component(dir ${E_OUTPUT} DIRECTORY)
+    add_custom_command(
+        OUTPUT ${E_OUTPUT}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND kize_embed ${E_OUTPUT} ${E_FILES}
+        DEPENDS kize_embed ${E_FILES}
+        COMMENT "Embedding ${E_OUTPUT}"
+        VERBATIM)
+endfunction()
+
 set(KIZE_ASSETS_C ${CMAKE_CURRENT_BINARY_DIR}/generated/assets.c)
-add_custom_command(
-    OUTPUT ${KIZE_ASSETS_C}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-    COMMAND kize_embed ${KIZE_ASSETS_C} ${KIZE_ASSET_PATHS}
-    DEPENDS kize_embed ${KIZE_ASSET_PATHS}
-    COMMENT "Embedding assets/"
-    VERBATIM)
+kize_embed_files(OUTPUT ${KIZE_ASSETS_C} FILES ${KIZE_ASSET_PATHS})
 
 add_library(kize_assets STATIC ${KIZE_ASSETS_C})
 target_include_directories(kize_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/assets)

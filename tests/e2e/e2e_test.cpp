@@ -1,0 +1,342 @@
+// The real game binary, started as a user starts it, under Xvfb with Mesa's software OpenGL,
+// driven by real X events, with its sound written to a file by SDL's disk audio driver.
+#include "game_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::map<std::string, std::string> kDiskAudio(const fs::path &file)
+{
+    return { { "SDL_AUDIODRIVER", "disk" }, { "SDL_DISKAUDIOFILE", file.string() } };
+}
+
+bool IsBlack(Picture::Pixel p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+bool Is(Picture::Pixel p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
+
+// The weapon's three colours; the first of them met going down the centre column is its top.
+bool IsWeapon(Picture::Pixel p)
+{
+    return Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39);
+}
+int WeaponTop(const Picture &picture)
+{
+    for (int y = 232; y < picture.height; y++)
+        for (int x = 380; x <= 420; x++)
+            if (IsWeapon(picture.at(x, y))) return y;
+    return picture.height;
+}
+
+// Skull sprites: the cyan glow or the red bone, in the band around the horizon.
+int SkullPixels(const Picture &picture)
+{
+    int n = 0;
+    for (int y = 60; y < 255; y++)
+        for (int x = 0; x < picture.width; x++) {
+            if (x >= 390 && x <= 410 && y >= 215 && y <= 235) continue;  // crosshair
+            Picture::Pixel p = picture.at(x, y);
+            bool cyan = p.r < 60 && p.g > 200 && p.b > 200;
+            bool red = p.r > 120 && p.g < 70 && p.b < 70;
+            if (cyan || red) n++;
+        }
+    return n;
+}
+
+int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = 0; x < a.width; x++) {
+            auto p = a.at(x, y), q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) n++;
+        }
+    return n;
+}
+
+std::vector<unsigned char> ReadAll(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+bool AllZero(const std::vector<unsigned char> &bytes)
+{
+    for (unsigned char b : bytes)
+        if (b != 0) return false;
+    return true;
+}
+
+// Starts play with a key press and returns the first screenshot of the play screen.
+std::optional<Picture> StartPlay(GameProcess &game)
+{
+    if (game.Window().empty()) return std::nullopt;
+    game.Xdotool("key space");
+    game.Screenshot();  // its frame may still be the title screen
+    return game.Screenshot();
+}
+
+const char *kLogo[5] = {
+    "1   1   11111   11111   11111",
+    "1  1      1        1    1    ",
+    "111       1       1     1111 ",
+    "1  1      1      1      1    ",
+    "1   1   11111   11111   11111",
+};
+
+}  // namespace
+
+TEST(Game, OpensItsWindowOnTheTitleScreen)
+{
+    GameProcess game(KIZE_BINARY);
+    std::string window = game.Window();
+    ASSERT_FALSE(window.empty()) << game.Stdout() << game.Stderr();
+
+    std::string name, info, hints;
+    Run("xdotool getwindowname " + window, &name);
+    EXPECT_EQ(name, "KIZE\n");
+    Run("xwininfo -id " + window, &info);
+    EXPECT_NE(info.find("Width: 800"), std::string::npos) << info;
+    EXPECT_NE(info.find("Height: 450"), std::string::npos) << info;
+    Run("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
+    EXPECT_NE(hints.find("minimum size: 800 by 450"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("maximum size: 800 by 450"), std::string::npos) << hints;
+
+    auto title = game.Screenshot();
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->width, 800);
+    ASSERT_EQ(title->height, 450);
+    EXPECT_TRUE(fs::exists(game.dir() / "screenshot000.png"));
+
+    for (int i = 0; i < 5; i++)
+        for (int j = 0; j < 29; j++) {
+            Picture::Pixel p = title->at(183 + j*15 + 6, 105 + i*15 + 6);
+            if (kLogo[i][j] == '1')
+                EXPECT_TRUE(p.r == 0 && p.b == 0 && p.g >= 150) << "cell " << i << "," << j;
+            else
+                EXPECT_TRUE(IsBlack(p)) << "cell " << i << "," << j;
+        }
+    // The reflection: the bottom logo row, dim green, highest of the reflection rows.
+    Picture::Pixel reflection = title->at(183 + 6, 205 + 3);
+    EXPECT_EQ(reflection.r, 0);
+    EXPECT_NEAR(reflection.g, 20, 2);
+    EXPECT_EQ(reflection.b, 0);
+
+    // The prompt pulses; within a few screenshots it shows in green below the logo.
+    bool prompt = false;
+    for (int shot = 0; shot < 12 && !prompt; shot++) {
+        auto picture = shot == 0 ? title : game.Screenshot();
+        ASSERT_TRUE(picture);
+        for (int y = 325; y < 345 && !prompt; y++)
+            for (int x = 190; x < 420 && !prompt; x++) {
+                auto p = picture->at(x, y);
+                prompt = p.r == 0 && p.g > 100 && p.b > 0 && p.b < p.g;
+            }
+    }
+    EXPECT_TRUE(prompt);
+
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, KeyPressStartsPlayWithTheStartSound)
+{
+    GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
+    auto play = StartPlay(game);
+    ASSERT_TRUE(play) << game.Stdout();
+
+    EXPECT_TRUE(Is(play->at(400, 225), 0, 228, 48)) << "crosshair";
+    EXPECT_TRUE(IsBlack(play->at(700, 60))) << "sky";
+    EXPECT_FALSE(IsBlack(play->at(700, 330))) << "floor";
+    EXPECT_FALSE(IsBlack(play->at(100, 300))) << "floor";
+    EXPECT_LT(WeaponTop(*play), 300) << "weapon at rest";
+    bool text = false;  // "KILLS: 0  SCORE: 0" in GREEN at (20, 20)
+    for (int y = 20; y < 40; y++)
+        for (int x = 20; x < 60; x++) text = text || Is(play->at(x, y), 0, 228, 48);
+    EXPECT_TRUE(text);
+
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_FALSE(AllZero(ReadAll(game.dir() / "audio.raw"))) << "the start sound was not heard";
+}
+
+TEST(Game, LeftClickStartsPlay)
+{
+    GameProcess game(KIZE_BINARY);
+    ASSERT_FALSE(game.Window().empty());
+    game.Xdotool("click 1");
+    game.Screenshot();
+    auto play = game.Screenshot();
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(IsBlack(play->at(700, 330))) << "floor";
+    EXPECT_TRUE(Is(play->at(400, 225), 0, 228, 48)) << "crosshair";
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, MouseTurnsTheViewAndWWalks)
+{
+    GameProcess game(KIZE_BINARY);
+    auto before = StartPlay(game);
+    ASSERT_TRUE(before);
+
+    game.Xdotool("mousemove_relative -- 150 0");
+    game.Screenshot();
+    auto turned = game.Screenshot();
+    ASSERT_TRUE(turned);
+    EXPECT_GT(DifferentPixels(*before, *turned, 240, 360), 2000) << "the view did not turn";
+
+    game.Xdotool("keydown w");
+    std::optional<Picture> walked;
+    for (int i = 0; i < 15; i++) walked = game.Screenshot();
+    game.Xdotool("keyup w");
+    auto after = game.Screenshot();
+    ASSERT_TRUE(walked && after);
+    EXPECT_GT(DifferentPixels(*turned, *after, 240, 360), 2000) << "walking did not move the view";
+
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, ClickFiresAndTheWeaponKicksBack)
+{
+    GameProcess game(KIZE_BINARY);
+    auto rest = StartPlay(game);
+    ASSERT_TRUE(rest);
+    int restTop = WeaponTop(*rest);
+
+    // The shot shows in the frames after the press: the weapon drops and climbs back.
+    game.Xdotool("mousedown 1");
+    int lowest = restTop;
+    for (int i = 0; i < 3; i++) {
+        auto p = game.Screenshot();
+        ASSERT_TRUE(p);
+        lowest = std::max(lowest, WeaponTop(*p));
+    }
+    game.Xdotool("mouseup 1");
+    EXPECT_GT(lowest, restTop) << "no recoil after a click";
+
+    std::optional<Picture> later;
+    for (int i = 0; i < 12; i++) later = game.Screenshot();
+    ASSERT_TRUE(later);
+    EXPECT_EQ(WeaponTop(*later), restTop) << "the weapon did not climb back";
+
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, EnemiesAppearAndCanBeFoundByTurning)
+{
+    GameProcess game(KIZE_BINARY);
+    ASSERT_TRUE(StartPlay(game));
+    bool found = false;
+    // A quarter turn a step (about 524 pixels of mouse motion), for a bounded number of steps.
+    for (int step = 0; step < 80 && !found; step++) {
+        auto picture = game.Screenshot();
+        ASSERT_TRUE(picture);
+        found = SkullPixels(*picture) > 50;
+        if (!found) game.Xdotool("mousemove_relative -- 524 0");
+    }
+    EXPECT_TRUE(found) << "no enemy in sight";
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying)
+{
+    GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
+    ASSERT_FALSE(game.Window().empty());
+    ASSERT_TRUE(game.Screenshot());
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+    EXPECT_TRUE(AllZero(ReadAll(game.dir() / "audio.raw"))) << "a sound played";
+}
+
+TEST(Game, WindowCloseRequestQuitsDuringPlay)
+{
+    GameProcess game(KIZE_BINARY);
+    ASSERT_TRUE(StartPlay(game));
+    Run(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, WindowCloseRequestQuitsOnTheTitleScreen)
+{
+    GameProcess game(KIZE_BINARY);
+    ASSERT_FALSE(game.Window().empty());
+    Run(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(Game, WithoutADisplayItSaysSoOnceAndExits)
+{
+    GameProcess game(KIZE_BINARY, { { "DISPLAY", ":4999" } });
+    EXPECT_EQ(game.WaitExit(20s), 1);
+    std::string err = game.Stderr();
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("window"), std::string::npos) << err;
+}
+
+TEST(Game, WithoutASoundCardItPlaysSilently)
+{
+    GameProcess game(KIZE_BINARY, { { "SDL_AUDIODRIVER", "no-such-driver" } });
+    auto play = StartPlay(game);
+    ASSERT_TRUE(play) << game.Stdout();
+    EXPECT_FALSE(IsBlack(play->at(700, 330)));
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0);
+}
+
+// At exit every texture, the model, the audio device and the window are released once,
+// sounds and device first, then the textures (the floor's first), the model, the window.
+TEST(Game, TeardownReleasesEverythingOnceInOrder)
+{
+    GameProcess game(KIZE_BINARY);
+    ASSERT_TRUE(StartPlay(game));
+    game.Xdotool("key Escape");
+    ASSERT_EQ(game.WaitExit(), 0);
+    std::string out = game.Stdout();
+
+    std::regex loaded(R"(TEXTURE: \[ID (\d+)\] Texture loaded successfully \((\d+)x(\d+))");
+    std::regex unloaded(R"(TEXTURE: \[ID (\d+)\] Unloaded texture data)");
+    std::vector<std::string> ids, sizes, freed;
+    std::vector<size_t> freedAt;
+    for (std::sregex_iterator it(out.begin(), out.end(), loaded), end; it != end; ++it) {
+        ids.push_back((*it)[1]);
+        sizes.push_back((*it)[2].str() + "x" + (*it)[3].str());
+    }
+    for (std::sregex_iterator it(out.begin(), out.end(), unloaded), end; it != end; ++it) {
+        freed.push_back((*it)[1]);
+        freedAt.push_back(size_t(it->position()));
+    }
+    // The game's six pictures are the last textures loaded before the first frame.
+    ASSERT_GE(ids.size(), 6u) << out;
+    std::vector<std::string> game6(ids.end() - 6, ids.end());
+    std::vector<std::string> sizes6(sizes.end() - 6, sizes.end());
+    EXPECT_EQ(sizes6, (std::vector<std::string>{ "1024x1024", "1024x1024", "64x64", "64x64", "1024x1024", "32x32" }));
+    for (const std::string &id : game6)
+        EXPECT_EQ(std::count(freed.begin(), freed.end(), id), 1) << "texture " << id;
+    // The floor texture goes first.
+    auto first = std::find_first_of(freed.begin(), freed.end(), game6.begin(), game6.end());
+    ASSERT_NE(first, freed.end());
+    EXPECT_EQ(*first, game6[5]);
+
+    size_t audio = out.find("AUDIO: Device closed");
+    if (audio == std::string::npos) audio = out.find("AUDIO: Device could not be closed");
+    size_t model = out.find("MODEL: Unloaded model");
+    size_t window = out.find("Window closed successfully");
+    ASSERT_NE(audio, std::string::npos) << out;
+    ASSERT_NE(model, std::string::npos) << out;
+    ASSERT_NE(window, std::string::npos) << out;
+    size_t firstTexture = freedAt[size_t(first - freed.begin())];
+    EXPECT_LT(audio, firstTexture);
+    EXPECT_LT(firstTexture, model);
+    EXPECT_LT(model, window);
+    EXPECT_EQ(out.find("MODEL: Unloaded model", model + 1), std::string::npos) << "model released twice";
+}
