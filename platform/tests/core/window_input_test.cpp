@@ -1,0 +1,306 @@
+// A real window under Xvfb, driven by real X input from xdotool. The program itself steps frames
+// and waits (frame by frame, with a frame budget) until its input state shows the injected events.
+#include "raylib.h"
+
+#include "wm_close.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr const char *kTitle = "KIZE core input";
+constexpr int kFrameBudget = 600;  // 10 s at 60 FPS; only reached when an event never arrives
+
+std::string windowId;
+
+std::string Output(const std::string &command) {
+    std::string out;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+
+void Xdo(const std::string &args) {
+    const std::string command = "xdotool " + args;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void Frame() {
+    BeginDrawing();
+    ClearBackground(RAYWHITE);
+    EndDrawing();
+}
+
+// Steps frames until pred() holds after a poll; returns false when the budget runs out.
+template <typename P>
+bool StepUntil(P pred) {
+    for (int i = 0; i < kFrameBudget; i++) {
+        Frame();
+        if (pred()) return true;
+    }
+    return false;
+}
+
+std::vector<int> DrainQueue() {
+    std::vector<int> keys;
+    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed()) keys.push_back(k);
+    return keys;
+}
+
+class WindowInput : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        InitWindow(kWidth, kHeight, kTitle);
+        SetTargetFPS(60);
+        Frame();
+        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
+        while (!windowId.empty() && (windowId.back() == '\n' || windowId.back() == ' ')) windowId.pop_back();
+        // No window manager: give the window the keyboard focus and the pointer, as a user would.
+        if (!windowId.empty()) {
+            std::system(("xdotool windowfocus " + windowId).c_str());
+            std::system(("xdotool mousemove --window " + windowId + " 10 10").c_str());
+        }
+        StepUntil([] { return GetMouseX() == 10 && GetMouseY() == 10; });
+    }
+    static void TearDownTestSuite() {
+        CloseWindow();
+        EXPECT_FALSE(IsWindowReady());
+        EXPECT_TRUE(WindowShouldClose());
+    }
+    void SetUp() override {
+        ASSERT_TRUE(IsWindowReady());
+        ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
+        ASSERT_EQ(windowId.find('\n'), std::string::npos) << "more than one window: " << windowId;
+        Frame();
+        DrainQueue();
+    }
+};
+
+TEST_F(WindowInput, TitleSizePositionAndFixedSize) {
+    EXPECT_EQ(GetScreenWidth(), kWidth);
+    EXPECT_EQ(GetScreenHeight(), kHeight);
+    EXPECT_EQ(GetRenderWidth(), kWidth);
+    EXPECT_EQ(GetRenderHeight(), kHeight);
+
+    const std::string info = Output("xwininfo -id " + windowId);
+    EXPECT_NE(info.find(std::string("\"") + kTitle + "\""), std::string::npos) << info;
+    EXPECT_NE(info.find("Width: 320\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Height: 200\n"), std::string::npos) << info;
+    // Centred on the 1280x800 Xvfb screen.
+    EXPECT_NE(info.find("Absolute upper-left X:  480\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Absolute upper-left Y:  300\n"), std::string::npos) << info;
+
+    // Not resizable: the size hints pin the minimum and the maximum to the window size.
+    const std::string hints = Output("xprop -id " + windowId + " WM_NORMAL_HINTS");
+    EXPECT_NE(hints.find("program specified minimum size: 320 by 200"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("program specified maximum size: 320 by 200"), std::string::npos) << hints;
+}
+
+TEST_F(WindowInput, HeldKeyIsPressedOnceThenDownThenReleased) {
+    Xdo("keydown a");
+    ASSERT_TRUE(StepUntil([] { return IsKeyDown(KEY_A); }));
+    EXPECT_TRUE(IsKeyPressed(KEY_A));
+    EXPECT_FALSE(IsKeyUp(KEY_A));
+    EXPECT_EQ(DrainQueue(), std::vector<int>{KEY_A});
+
+    Frame();
+    EXPECT_TRUE(IsKeyDown(KEY_A));
+    EXPECT_FALSE(IsKeyPressed(KEY_A));
+    EXPECT_TRUE(DrainQueue().empty());
+
+    Xdo("keyup a");
+    ASSERT_TRUE(StepUntil([] { return !IsKeyDown(KEY_A); }));
+    EXPECT_TRUE(IsKeyReleased(KEY_A));
+    EXPECT_TRUE(IsKeyUp(KEY_A));
+    Frame();
+    EXPECT_FALSE(IsKeyReleased(KEY_A));
+}
+
+TEST_F(WindowInput, QuickTapsAreQueuedInOrderAndEachPressedForOneFrame) {
+    // Three taps sent while the program is not polling: press and release land in the same poll.
+    Xdo("key b c d");
+    std::vector<int> queue;
+    int pressedFrames[3] = {0, 0, 0}, releasedFrames[3] = {0, 0, 0};
+    const int keys[3] = {KEY_B, KEY_C, KEY_D};
+    ASSERT_TRUE(StepUntil([&] {
+        for (int k : DrainQueue()) queue.push_back(k);
+        for (int i = 0; i < 3; i++) {
+            pressedFrames[i] += IsKeyPressed(keys[i]);
+            releasedFrames[i] += IsKeyReleased(keys[i]);
+        }
+        return releasedFrames[2] > 0;
+    }));
+    Frame();
+    for (int i = 0; i < 3; i++) {
+        releasedFrames[i] += IsKeyReleased(keys[i]);
+        EXPECT_EQ(pressedFrames[i], 1) << "key " << keys[i];
+        EXPECT_EQ(releasedFrames[i], 1) << "key " << keys[i];
+        EXPECT_FALSE(IsKeyDown(keys[i]));
+    }
+    EXPECT_EQ(queue, (std::vector<int>{KEY_B, KEY_C, KEY_D}));
+}
+
+TEST_F(WindowInput, KeysUseUsNamedPhysicalCodes) {
+    struct Case {
+        const char *xkey;
+        int key;
+    };
+    const Case cases[] = {{"space", KEY_SPACE},     {"Return", KEY_ENTER},     {"Left", KEY_LEFT},
+                          {"Up", KEY_UP},           {"F12", KEY_F12},          {"Control_L", KEY_LEFT_CONTROL},
+                          {"Tab", KEY_TAB}, {"1", KEY_ONE},    {"0", KEY_ZERO},
+                          {"minus", KEY_MINUS},     {"KP_Enter", KEY_KP_ENTER}};
+    for (const Case &c : cases) {
+        Xdo(std::string("key ") + c.xkey);
+        std::vector<int> queue;
+        ASSERT_TRUE(StepUntil([&] {
+            queue = DrainQueue();
+            return !queue.empty();
+        })) << c.xkey;
+        EXPECT_EQ(queue, std::vector<int>{c.key}) << c.xkey;
+        Frame();  // let the deferred release happen
+    }
+}
+
+TEST_F(WindowInput, MouseButtonsMapToRaylibNumbers) {
+    struct Case {
+        int xbutton;
+        int button;
+    };
+    const Case cases[] = {{1, MOUSE_BUTTON_LEFT}, {2, MOUSE_BUTTON_MIDDLE}, {3, MOUSE_BUTTON_RIGHT}};
+    for (const Case &c : cases) {
+        Xdo("mousedown " + std::to_string(c.xbutton));
+        ASSERT_TRUE(StepUntil([&] { return IsMouseButtonDown(c.button); })) << "X button " << c.xbutton;
+        EXPECT_TRUE(IsMouseButtonPressed(c.button));
+        for (int other = 0; other < 3; other++) {
+            if (other == c.button) continue;
+            EXPECT_FALSE(IsMouseButtonDown(other)) << "X button " << c.xbutton;
+        }
+        Frame();
+        EXPECT_TRUE(IsMouseButtonDown(c.button));
+        EXPECT_FALSE(IsMouseButtonPressed(c.button));
+
+        Xdo("mouseup " + std::to_string(c.xbutton));
+        ASSERT_TRUE(StepUntil([&] { return !IsMouseButtonDown(c.button); }));
+        EXPECT_TRUE(IsMouseButtonReleased(c.button));
+        EXPECT_TRUE(IsMouseButtonUp(c.button));
+    }
+}
+
+TEST_F(WindowInput, QuickClickIsSeenAsOnePress) {
+    Xdo("click 1");
+    int pressed = 0, released = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        pressed += IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+        released += IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
+        return released > 0;
+    }));
+    for (int i = 0; i < 3; i++) {
+        Frame();
+        pressed += IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+        released += IsMouseButtonReleased(MOUSE_BUTTON_LEFT);
+    }
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(IsMouseButtonDown(MOUSE_BUTTON_LEFT));
+}
+
+TEST_F(WindowInput, AbsolutePointerPositionAndDelta) {
+    Xdo("mousemove --window " + windowId + " 100 50");
+    ASSERT_TRUE(StepUntil([] { return GetMouseX() == 100 && GetMouseY() == 50; }));
+    Xdo("mousemove --window " + windowId + " 130 40");
+    ASSERT_TRUE(StepUntil([] { return GetMouseX() == 130; }));
+    EXPECT_EQ(GetMousePosition().y, 40.0f);
+    EXPECT_EQ(GetMouseDelta().x, 30.0f);
+    EXPECT_EQ(GetMouseDelta().y, -10.0f);
+    Frame();
+    EXPECT_EQ(GetMouseDelta().x, 0.0f);
+    EXPECT_EQ(GetMouseDelta().y, 0.0f);
+}
+
+TEST_F(WindowInput, RelativeMotionAfterDisableCursorIsUnbounded) {
+    DisableCursor();
+    EXPECT_TRUE(IsCursorHidden());
+    EXPECT_EQ(GetMouseX(), kWidth / 2);
+    EXPECT_EQ(GetMouseY(), kHeight / 2);
+    EXPECT_EQ(GetMouseDelta().x, 0.0f);
+    Frame();
+    EXPECT_EQ(GetMouseDelta().x, 0.0f);
+    EXPECT_EQ(GetMouseDelta().y, 0.0f);
+
+    Xdo("mousemove_relative -- 30 -20");
+    float sumX = 0, sumY = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        sumX += GetMouseDelta().x;
+        sumY += GetMouseDelta().y;
+        return sumX == 30 && sumY == -20;
+    })) << "relative motion seen: " << sumX << ", " << sumY;
+    EXPECT_EQ(GetMouseX(), kWidth / 2 + 30);
+    EXPECT_EQ(GetMouseY(), kHeight / 2 - 20);
+
+    // Far past the window's left edge: the virtual position keeps going.
+    Xdo("mousemove_relative -- -400 0");
+    ASSERT_TRUE(StepUntil([] { return GetMouseX() == kWidth / 2 + 30 - 400; }))
+        << "x stopped at " << GetMouseX();
+
+    EnableCursor();
+    EXPECT_FALSE(IsCursorHidden());
+    EXPECT_EQ(GetMouseX(), kWidth / 2);
+    EXPECT_EQ(GetMouseY(), kHeight / 2);
+    Frame();
+}
+
+TEST_F(WindowInput, ExitKeyRequestsCloseForOneFrame) {
+    EXPECT_FALSE(WindowShouldClose());
+    Xdo("key Escape");
+    std::vector<int> queue;
+    ASSERT_TRUE(StepUntil([&] {
+        for (int k : DrainQueue()) queue.push_back(k);
+        return WindowShouldClose();
+    }));
+    EXPECT_EQ(queue, std::vector<int>{KEY_ESCAPE});
+    Frame();
+    EXPECT_FALSE(WindowShouldClose());
+
+    // Another exit key: Escape no longer closes, Q does.
+    SetExitKey(KEY_Q);
+    Xdo("key Escape");
+    bool closedByEscape = false;
+    ASSERT_TRUE(StepUntil([&] {
+        closedByEscape |= WindowShouldClose();
+        return IsKeyReleased(KEY_ESCAPE);
+    }));
+    EXPECT_FALSE(closedByEscape);
+    Xdo("key q");
+    bool closed = StepUntil([] { return WindowShouldClose(); });
+    SetExitKey(KEY_ESCAPE);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(WindowInput, CloseRequestFromTheWindowManager) {
+    EXPECT_FALSE(WindowShouldClose());
+    ASSERT_TRUE(SendWmDelete(std::stoul(windowId)));
+    ASSERT_TRUE(StepUntil([] { return WindowShouldClose(); }));
+    Frame();
+    EXPECT_FALSE(WindowShouldClose());
+    EXPECT_TRUE(IsWindowReady());
+}
+
+TEST_F(WindowInput, FrameTimeAndClockAdvance) {
+    const double t0 = GetTime();
+    for (int i = 0; i < 5; i++) Frame();
+    EXPECT_GT(GetTime(), t0);
+    EXPECT_GT(GetFrameTime(), 0.0f);
+    EXPECT_GT(GetFPS(), 0);
+}
+
+}  // namespace
