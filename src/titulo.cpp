@@ -1,0 +1,79 @@
+// The title screen: the KIZE logo in green blocks with a wave of brightness running
+// through it, its dim upside-down reflection, the credit line and the pulsing prompt.
+#include "desenho.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int LINHAS_LOGO = 5;
+constexpr int COLUNAS_LOGO = 29;
+
+// Lit where the character is '1'. Every row is 29 characters, trailing spaces included.
+constexpr const char *logo[LINHAS_LOGO] = {
+    "1   1   11111   11111   11111",
+    "1  1      1        1    1    ",
+    "111       1       1     1111 ",
+    "1  1      1      1      1    ",
+    "1   1   11111   11111   11111",
+};
+
+constexpr int tamanhoBloco = 15;                // pitch of the logo grid, pixels
+constexpr int ladoCelula = tamanhoBloco - 2;    // 13: 2 px of background between cells
+constexpr Color corReflexo = {0, 50, 0, 100};   // about (0, 20, 0) once blended over black
+constexpr const char *textoCredito = "BY KIZE TEAM";
+
+}  // namespace
+
+float OndaDaColuna(float tempo, int coluna)
+{
+    return (sinf(tempo * 4.0f + (float)coluna * 0.2f) + 1.0f) / 2.0f;
+}
+
+unsigned char VerdeDaOnda(float onda)
+{
+    return (unsigned char)(int)(onda * 105.0f + 150.0f);
+}
+
+float PulsoDoConvite(float tempo)
+{
+    return (sinf(tempo * 6.0f) + 1.0f) / 2.0f;
+}
+
+void DesenharTitulo(const Jogo &jogo)
+{
+    DesenharTituloNoTempo(jogo, (float)GetTime());
+}
+
+void DesenharTituloNoTempo(const Jogo &jogo, float tempo)
+{
+    // Integer layout: each division truncates, as the positions below rely on.
+    const int inicioX = jogo.larguraTela / 2 - (tamanhoBloco * COLUNAS_LOGO) / 2;  // 183
+    const int inicioY = jogo.alturaTela / 2 - 120;                                 // 105
+
+    for (int i = 0; i < LINHAS_LOGO; i++) {
+        for (int j = 0; j < COLUNAS_LOGO; j++) {
+            if (logo[i][j] != '1') continue;
+            const float onda = OndaDaColuna(tempo, j);
+            const Color cor = {0, VerdeDaOnda(onda), 0, 255};
+            const int x = inicioX + j * tamanhoBloco;
+            const int y = inicioY + i * tamanhoBloco;
+            DrawRectangle(x, y, ladoCelula, ladoCelula, cor);
+            if (onda > 0.7f) DrawRectangleLines(x, y, ladoCelula, ladoCelula, LIME);
+        }
+    }
+
+    // The logo again, bottom row highest, squashed to half height.
+    for (int i = 0; i < LINHAS_LOGO; i++) {
+        for (int j = 0; j < COLUNAS_LOGO; j++) {
+            if (logo[i][j] != '1') continue;
+            DrawRectangle(inicioX + j * tamanhoBloco, inicioY + 100 + ((4 - i) * tamanhoBloco) / 2,
+                          ladoCelula, ladoCelula / 2, corReflexo);
+        }
+    }
+
+    DrawText(textoCredito, jogo.larguraTela / 2 - 60, inicioY + 100, 20, DARKGREEN);
+
+    const float pulso = PulsoDoConvite(tempo);
+    DrawText("PRESS TO PLAY", jogo.larguraTela / 2 - 210, jogo.alturaTela / 2 + 100, 20, Fade(GREEN, pulso));
+}
