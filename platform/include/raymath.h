@@ -225,7 +225,8 @@ RMAPI Matrix MatrixScale(float x, float y, float z)
 
 RMAPI Matrix MatrixFrustum(double left, double right, double bottom, double top, double nearPlane, double farPlane)
 {
-    Matrix r = { 0 };
+    Matrix r = { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                  0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f };
     float rl = (float)(right - left), tb = (float)(top - bottom), fn = (float)(farPlane - nearPlane);
     r.m0 = ((float)nearPlane*2.0f)/rl;
     r.m5 = ((float)nearPlane*2.0f)/tb;
@@ -247,7 +248,8 @@ RMAPI Matrix MatrixPerspective(double fovY, double aspect, double nearPlane, dou
 
 RMAPI Matrix MatrixOrtho(double left, double right, double bottom, double top, double nearPlane, double farPlane)
 {
-    Matrix r = { 0 };
+    Matrix r = { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                  0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f };
     float rl = (float)(right - left), tb = (float)(top - bottom), fn = (float)(farPlane - nearPlane);
     r.m0 = 2.0f/rl;
     r.m5 = 2.0f/tb;
