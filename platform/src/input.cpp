@@ -142,11 +142,7 @@ void Centre(int &x, int &y) {
 
 namespace input {
 
-void Reset() {
-    const bool hidden = in.cursorHidden;
-    in = InputState{};
-    in.cursorHidden = hidden;  // the OS cursor keeps its state; only raylib's input arrays reset
-}
+void Reset() { in = InputState{}; }
 
 void BeginPoll() {
     in.keyQueueCount = 0;
@@ -194,7 +190,8 @@ void HandleEvent(const void *sdlEvent) {
             }
             break;
         case SDL_MOUSEWHEEL: {
-            const float wx = e.wheel.preciseX, wy = e.wheel.preciseY;
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const float wx = sign * e.wheel.preciseX, wy = sign * e.wheel.preciseY;
             in.wheel = (wx < 0 ? -wx : wx) > (wy < 0 ? -wy : wy) ? wx : wy;
             break;
         }

@@ -20,6 +20,14 @@ constexpr int kFrameBudget = 600;  // 10 s at 60 FPS; only reached when an event
 
 std::string windowId;
 
+// Observed right after InitWindow, before the first frame.
+struct {
+    bool shouldClose = true;
+    float frameTime = -1;
+    int fps = -1;
+    double time = -1;
+} atStart;
+
 std::string Output(const std::string &command) {
     std::string out;
     FILE *p = popen(command.c_str(), "r");
@@ -61,6 +69,10 @@ class WindowInput : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         InitWindow(kWidth, kHeight, kTitle);
+        atStart.shouldClose = WindowShouldClose();
+        atStart.frameTime = GetFrameTime();
+        atStart.fps = GetFPS();
+        atStart.time = GetTime();
         SetTargetFPS(60);
         Frame();
         windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
@@ -293,6 +305,14 @@ TEST_F(WindowInput, CloseRequestFromTheWindowManager) {
     Frame();
     EXPECT_FALSE(WindowShouldClose());
     EXPECT_TRUE(IsWindowReady());
+}
+
+TEST_F(WindowInput, FreshWindowIsOpenWithAZeroFrameTime) {
+    EXPECT_FALSE(atStart.shouldClose);
+    EXPECT_EQ(atStart.frameTime, 0.0f);
+    EXPECT_EQ(atStart.fps, 0);
+    EXPECT_GE(atStart.time, 0.0);
+    EXPECT_LT(atStart.time, GetTime());
 }
 
 TEST_F(WindowInput, FrameTimeAndClockAdvance) {
