@@ -1,6 +1,7 @@
 # Test helpers shared by the game's and the platform's test folders.
-include_guard(GLOBAL)
+# Imported targets are directory-scoped, so every including directory looks GTest up itself.
 find_package(GTest REQUIRED)
+include_guard(GLOBAL)
 include(GoogleTest)
 
 set(KIZE_WITH_XVFB ${CMAKE_CURRENT_LIST_DIR}/with-xvfb.sh CACHE INTERNAL "")
