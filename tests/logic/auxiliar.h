@@ -1,0 +1,30 @@
+// Small helpers shared by the gameplay tests: a game in play and enemies put by hand.
+#pragma once
+
+#include "jogo.h"
+#include "passos.h"
+
+// A game as the first play frame finds it. The spawn timer can be held back so that no
+// enemy but the test's own turns up.
+inline Jogo JogoEmCurso(bool semSpawns = false) {
+    Jogo jogo = {};
+    IniciarJogo(jogo, 800, 450);
+    jogo.jogando = 1;
+    if (semSpawns) jogo.timerSpawn = -1.0e6f;
+    return jogo;
+}
+
+inline Inimigo &PorInimigo(Jogo &jogo, int slot, Vector3 posicao, int vida = 3, bool boss = false) {
+    Inimigo &inimigo = jogo.inimigos[slot];
+    inimigo = Inimigo{posicao, true, vida, boss};
+    return inimigo;
+}
+
+inline int ContarAtivos(const Jogo &jogo) {
+    int ativos = 0;
+    for (const Inimigo &inimigo : jogo.inimigos) ativos += inimigo.ativo ? 1 : 0;
+    return ativos;
+}
+
+// The ray of a shot through the centre of the window: from the eye along the line of sight.
+Ray RaioDaVista(const Camera3D &camera);
