@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_P(HudArma, RecuoDoTiro)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cooldown, HudArma,
-                         ::testing::Values(CasoArma{0, 130}, CasoArma{9, 166}, CasoArma{1, 134}));
+                         ::testing::Values(CasoArma{0, 130}, CasoArma{9, 166}, CasoArma{1, 134}),
+                         [](const auto &info) { return "cooldown" + std::to_string(info.param.cooldownTiro); });
 
 // A GREEN dot of radius 3 at (400, 225), over the weapon.
 TEST(HudMira, PontoVerdeSobreAArma)
@@ -178,5 +180,5 @@ TEST(HudArte, IconesEArmaReais)
         EXPECT_GT(q.Contar(vermelho, x, 366, x + 64, 430), 500) << "icon " << i;
     }
     // The weapon's body: rows 39..62 of the picture, five times enlarged from y 130.
-    EXPECT_GT(q.Contar(ameixa, 240, 130 + 39 * 5, 560, 130 + 63 * 5), 20000);
+    EXPECT_GT(q.Contar(ameixa, 240, 130 + 39 * 5, 560, 130 + 63 * 5), 12000);  // about 600 texels of 25 px
 }

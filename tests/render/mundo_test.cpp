@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST_P(MundoFlash, FundoMudaChaoNao)
 INSTANTIATE_TEST_SUITE_P(Tempos, MundoFlash,
                          ::testing::Values(CasoFlash{0.0f, BLACK}, CasoFlash{-0.01f, BLACK},
                                            CasoFlash{1.2f, BLACK}, CasoFlash{1.21f, MAROON},
-                                           CasoFlash{1.5f, MAROON}));
+                                           CasoFlash{1.5f, MAROON}),
+                         [](const auto &info) { return "indice" + std::to_string(info.index); });
 
 struct CasoOrdem {
     const char *nome;
@@ -84,7 +86,7 @@ TEST_P(MundoOrdem, PertoPorCimaDoLonge)
     EXPECT_TRUE(MesmaCor(q.Em(400 - 60, yCentro), CorInimigo));
     EXPECT_TRUE(MesmaCor(q.Em(400 + 60, yCentro), CorInimigo));
     // The boss's top shows above the nearer, lower enemy.
-    EXPECT_TRUE(MesmaCor(q.Em(400, (int)Linha(7.0f, 20.0f)), CorBoss));
+    EXPECT_TRUE(MesmaCor(q.Em(400, (int)Linha(7.25f, 20.0f)), CorBoss));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -158,9 +158,14 @@ TEST(TituloCredito, LugarECorSobreOReflexo)
     EXPECT_LE(c.x1, 340 + MeasureText(credito, 20));
     EXPECT_GE(c.x1, 340 + MeasureText(credito, 20) - 6);
     EXPECT_LE(c.y1, 225);
-    // Glyph pixels inside the top reflection row (logo row 4, columns 8..12 lit, y 205..210)
-    // keep their exact colour: the text came after the reflection's translucent green.
-    EXPECT_GT(q.Contar(DARKGREEN, 340, 205, X0 + 12 * PASSO + LADO, 211), 0);
+    // Glyph pixels inside lit reflection cells keep their exact colour: the text came after
+    // the reflection's translucent green.
+    int sobreReflexo = 0;
+    for (int i = 0; i < 5; i++)
+        for (int j = 0; j < 29; j++)
+            if (Aceso(i, j))
+                sobreReflexo += q.Contar(DARKGREEN, X0 + j * PASSO, yReflexo[i], X0 + j * PASSO + LADO, yReflexo[i] + 6);
+    EXPECT_GT(sobreReflexo, 10);
 }
 
 struct CasoConvite {
