@@ -1,25 +1,561 @@
-// TEMPORARY placeholder so the library links while this module is written.
+// The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
+// OpenGL 3.3 core through libepoxy. Every entry point does nothing until Init succeeded.
 #include "internal.h"
+#include "raymath.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace rl {
-bool Init(int, int) { return false; }
-void Close() {}
-bool Ready() { return false; }
-unsigned DefaultTextureId() { return 0; }
-void PushQuad(unsigned, const Vertex[4]) {}
-void Flush() {}
-int DrawCallsThisFrame() { return 0; }
-void BeginFrame() {}
-void Clear(Color) {}
-void SetBlendMode(int) {}
-int BlendMode() { return 0; }
-void Begin3D(const Camera3D &) {}
-void End3D() {}
-void Set2D(int, int) {}
-unsigned LoadTexture(const void *, int, int, int) { return 0; }
-void UnloadTexture(unsigned) {}
-void UploadMesh(Mesh *) {}
-void UnloadMesh(Mesh *) {}
-void DrawMesh(const Mesh &, unsigned, Color, const Matrix &) {}
-unsigned char *ReadScreenPixels(int, int) { return nullptr; }
+namespace {
+
+constexpr int kMaxQuads = 8192;      // raylib's batch size
+constexpr int kMaxRuns = 256;        // draw calls per batch
+constexpr int kMaxVertices = kMaxQuads*4;
+
+// Attribute locations, shared by the batch and the meshes.
+constexpr GLuint kAttrPosition = 0, kAttrTexcoord = 1, kAttrNormal = 2, kAttrColor = 3;
+
+// Quads drawn with the default (white) texture carry this u. The fragment shader then uses a
+// white texel instead of sampling, so shapes join the run of whatever texture is current
+// (text and rectangles interleaved stay one draw call).
+constexpr float kWhiteU = -1.0e4f;
+
+struct Run {
+    GLuint texture;  // 0 while the run holds only shapes
+    int firstVertex;
+    int vertexCount;
+};
+
+struct State {
+    bool ready = false;
+    int width = 0, height = 0;
+    GLuint program = 0, vao = 0, vbo = 0, ebo = 0, defaultTexture = 0;
+    GLint locMvp = -1, locColDiffuse = -1, locTexture0 = -1;
+    int shaderLocs[32];
+
+    Vertex *vertices = nullptr;
+    int vertexCount = 0;
+    Run runs[kMaxRuns];
+    int runCount = 0;
+
+    Matrix projection2D = MatrixIdentity();
+    Matrix projection = MatrixIdentity();
+    Matrix view = MatrixIdentity();
+    bool in3D = false;
+    int blendMode = BLEND_ALPHA;
+    int drawCalls = 0;
+} s;
+
+const char *kVertexShader = R"(#version 330
+layout(location = 0) in vec3 vertexPosition;
+layout(location = 1) in vec2 vertexTexCoord;
+layout(location = 3) in vec4 vertexColor;
+uniform mat4 mvp;
+out vec2 fragTexCoord;
+out vec4 fragColor;
+void main() {
+    fragTexCoord = vertexTexCoord;
+    fragColor = vertexColor;
+    gl_Position = mvp*vec4(vertexPosition, 1.0);
 }
+)";
+
+const char *kFragmentShader = R"(#version 330
+in vec2 fragTexCoord;
+in vec4 fragColor;
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+out vec4 finalColor;
+void main() {
+    vec4 texel = texture(texture0, fragTexCoord);
+    if (fragTexCoord.x < -5000.0) texel = vec4(1.0);
+    finalColor = texel*colDiffuse*fragColor;
+}
+)";
+
+GLuint Compile(GLenum type, const char *source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        TraceLog(LOG_WARNING, "SHADER: [ID %u] Failed to compile shader code: %s", shader, log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint BuildProgram() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vs == 0 || fs == 0) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        TraceLog(LOG_WARNING, "SHADER: [ID %u] Failed to link shader program", program);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void UploadMatrix(GLint loc, const Matrix &m) {
+    float a[16];
+    MatrixToArray_(m, a);
+    glUniformMatrix4fv(loc, 1, GL_FALSE, a);
+}
+
+Matrix CurrentViewProjection() { return MatrixMultiply(s.view, s.projection); }
+
+void ApplyBlendMode(int mode) {
+    glBlendEquation(GL_FUNC_ADD);
+    switch (mode) {
+        case BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        case BLEND_MULTIPLIED: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BLEND_ADD_COLORS: glBlendFunc(GL_ONE, GL_ONE); break;
+        case BLEND_SUBTRACT_COLORS:
+            glBlendFunc(GL_ONE, GL_ONE);
+            glBlendEquation(GL_FUNC_SUBTRACT);
+            break;
+        case BLEND_ALPHA_PREMULTIPLY: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+struct FormatInfo {
+    GLint internal;
+    GLenum format, type;
+    bool grey, greyAlpha;
+};
+
+bool FormatFor(int format, FormatInfo &f) {
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: f = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, true, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: f = {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, false, true}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5: f = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: f = {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1: f = {GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4: f = {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: f = {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32: f = {GL_R32F, GL_RED, GL_FLOAT, true, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: f = {GL_RGB32F, GL_RGB, GL_FLOAT, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: f = {GL_RGBA32F, GL_RGBA, GL_FLOAT, false, false}; return true;
+        default: return false;
+    }
+}
+
+int BytesPerPixel(int format) {
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
+        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
+        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4: return 2;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:
+        case PIXELFORMAT_UNCOMPRESSED_R32: return 4;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: return 12;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: return 16;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool Init(int width, int height) {
+    if (s.ready) return true;
+    if (epoxy_gl_version() < 33) {
+        TraceLog(LOG_WARNING, "GL: OpenGL 3.3 is not available");
+        return false;
+    }
+    TraceLog(LOG_INFO, "GL: OpenGL device information:");
+    TraceLog(LOG_INFO, "    > Vendor:   %s", (const char *)glGetString(GL_VENDOR));
+    TraceLog(LOG_INFO, "    > Renderer: %s", (const char *)glGetString(GL_RENDERER));
+    TraceLog(LOG_INFO, "    > Version:  %s", (const char *)glGetString(GL_VERSION));
+
+    s.program = BuildProgram();
+    if (s.program == 0) return false;
+    s.locMvp = glGetUniformLocation(s.program, "mvp");
+    s.locColDiffuse = glGetUniformLocation(s.program, "colDiffuse");
+    s.locTexture0 = glGetUniformLocation(s.program, "texture0");
+    for (int &loc : s.shaderLocs) loc = -1;
+    // raylib's location slots: 0 position, 1 texcoord01, 3 normal, 5 colour, 6 mvp, 15 colDiffuse, 25 map diffuse.
+    s.shaderLocs[0] = kAttrPosition;
+    s.shaderLocs[1] = kAttrTexcoord;
+    s.shaderLocs[3] = kAttrNormal;
+    s.shaderLocs[5] = kAttrColor;
+    s.shaderLocs[6] = s.locMvp;
+    s.shaderLocs[15] = s.locColDiffuse;
+    s.shaderLocs[25] = s.locTexture0;
+    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader loaded successfully", s.program);
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGenTextures(1, &s.defaultTexture);
+    glBindTexture(GL_TEXTURE_2D, s.defaultTexture);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture loaded successfully", s.defaultTexture);
+
+    s.vertices = static_cast<Vertex *>(std::malloc(sizeof(Vertex)*kMaxVertices));
+    auto *indices = static_cast<unsigned short *>(std::malloc(sizeof(unsigned short)*kMaxQuads*6));
+    if (!s.vertices || !indices) {
+        std::free(indices);
+        std::free(s.vertices);
+        s.vertices = nullptr;
+        return false;
+    }
+    for (int q = 0; q < kMaxQuads; q++) {
+        unsigned short b = static_cast<unsigned short>(q*4);
+        unsigned short *i = indices + q*6;
+        i[0] = b; i[1] = b + 1; i[2] = b + 2;
+        i[3] = b; i[4] = b + 2; i[5] = b + 3;
+    }
+    glGenVertexArrays(1, &s.vao);
+    glBindVertexArray(s.vao);
+    glGenBuffers(1, &s.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(kAttrPosition);
+    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, x));
+    glEnableVertexAttribArray(kAttrTexcoord);
+    glVertexAttribPointer(kAttrTexcoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, u));
+    glEnableVertexAttribArray(kAttrColor);
+    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void *)offsetof(Vertex, r));
+    glGenBuffers(1, &s.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(unsigned short)*kMaxQuads*6, indices, GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    std::free(indices);
+    TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in VRAM (GPU)");
+
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendEquation(GL_FUNC_ADD);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glEnable(GL_CULL_FACE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepth(1.0);
+
+    glUseProgram(s.program);
+    glUniform1i(s.locTexture0, 0);
+    glUniform4f(s.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+
+    s.ready = true;
+    s.vertexCount = 0;
+    s.runCount = 0;
+    s.blendMode = BLEND_ALPHA;
+    s.in3D = false;
+    Set2D(width, height);
+    TraceLog(LOG_INFO, "RLGL: Default OpenGL state initialized successfully");
+    return true;
+}
+
+void Close() {
+    if (!s.ready) return;
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &s.vbo);
+    glDeleteBuffers(1, &s.ebo);
+    glDeleteVertexArrays(1, &s.vao);
+    std::free(s.vertices);
+    s.vertices = nullptr;
+    TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers unloaded successfully from VRAM (GPU)");
+    glUseProgram(0);
+    glDeleteProgram(s.program);
+    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader unloaded successfully", s.program);
+    glDeleteTextures(1, &s.defaultTexture);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture unloaded successfully", s.defaultTexture);
+    s = State{};
+}
+
+bool Ready() { return s.ready; }
+
+unsigned DefaultTextureId() { return s.ready ? s.defaultTexture : 0; }
+
+Shader DefaultShader() {
+    if (!s.ready) return Shader{0, nullptr};
+    return Shader{s.program, s.shaderLocs};
+}
+
+void PushQuad(unsigned textureId, const Vertex quad[4]) {
+    if (!s.ready || textureId == 0) return;
+    bool white = textureId == s.defaultTexture;
+    Run *run = s.runCount > 0 ? &s.runs[s.runCount - 1] : nullptr;
+    bool joins = run && (white || run->texture == 0 || run->texture == textureId);
+    if (s.vertexCount + 4 > kMaxVertices || (!joins && s.runCount == kMaxRuns)) {
+        Flush();
+        run = nullptr;
+        joins = false;
+    }
+    if (!joins) {
+        run = &s.runs[s.runCount++];
+        *run = Run{0, s.vertexCount, 0};
+    }
+    if (!white && run->texture == 0) run->texture = textureId;
+
+    Vertex *out = s.vertices + s.vertexCount;
+    std::memcpy(out, quad, sizeof(Vertex)*4);
+    if (white)
+        for (int i = 0; i < 4; i++) out[i].u = kWhiteU;
+    s.vertexCount += 4;
+    run->vertexCount += 4;
+}
+
+void Flush() {
+    if (!s.ready || s.vertexCount == 0) return;
+    glUseProgram(s.program);
+    UploadMatrix(s.locMvp, CurrentViewProjection());
+    glUniform4f(s.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    // Orphan the store so the driver need not wait for the previous submission.
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(Vertex)*s.vertexCount, s.vertices);
+    glActiveTexture(GL_TEXTURE0);
+    for (int i = 0; i < s.runCount; i++) {
+        const Run &run = s.runs[i];
+        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : s.defaultTexture);
+        // Runs start on a quad boundary: 6 indices per 4 vertices.
+        glDrawElements(GL_TRIANGLES, run.vertexCount/4*6, GL_UNSIGNED_SHORT,
+                       (void *)(sizeof(unsigned short)*(run.firstVertex/4*6)));
+        s.drawCalls++;
+    }
+    glBindVertexArray(0);
+    s.vertexCount = 0;
+    s.runCount = 0;
+}
+
+int DrawCallsThisFrame() { return s.drawCalls; }
+
+void BeginFrame() { s.drawCalls = 0; }
+
+void Clear(Color c) {
+    if (!s.ready) return;
+    glClearColor(c.r/255.0f, c.g/255.0f, c.b/255.0f, c.a/255.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SetBlendMode(int mode) {
+    if (!s.ready || mode == s.blendMode) return;
+    Flush();
+    ApplyBlendMode(mode);
+    s.blendMode = mode;
+}
+
+int BlendMode() { return s.blendMode; }
+
+void Begin3D(const Camera3D &camera) {
+    if (!s.ready) return;
+    Flush();
+    double aspect = (double)s.width/(double)(s.height > 0 ? s.height : 1);
+    constexpr double kNear = 0.01, kFar = 1000.0;
+    if (camera.projection == CAMERA_PERSPECTIVE) {
+        double top = kNear*std::tan(camera.fovy*0.5*DEG2RAD);
+        double right = top*aspect;
+        s.projection = MatrixFrustum(-right, right, -top, top, kNear, kFar);
+    } else if (camera.projection == CAMERA_ORTHOGRAPHIC) {
+        double top = camera.fovy/2.0;
+        double right = top*aspect;
+        s.projection = MatrixOrtho(-right, right, -top, top, kNear, kFar);
+    } else {
+        s.projection = MatrixIdentity();
+    }
+    s.view = MatrixLookAt(camera.position, camera.target, camera.up);
+    s.in3D = true;
+    glEnable(GL_DEPTH_TEST);
+}
+
+void End3D() {
+    if (!s.ready) return;
+    Flush();
+    s.projection = s.projection2D;
+    s.view = MatrixIdentity();
+    s.in3D = false;
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Set2D(int width, int height) {
+    if (!s.ready) return;
+    Flush();
+    s.width = width;
+    s.height = height;
+    glViewport(0, 0, width, height);
+    s.projection2D = MatrixOrtho(0.0, width, height, 0.0, 0.0, 1.0);
+    if (!s.in3D) {
+        s.projection = s.projection2D;
+        s.view = MatrixIdentity();
+    }
+}
+
+unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps) {
+    if (!s.ready || width <= 0 || height <= 0) return 0;
+    FormatInfo f;
+    if (!FormatFor(format, f)) {
+        TraceLog(LOG_WARNING, "GL: Format not supported (%i)", format);
+        return 0;
+    }
+    if (mipmaps < 1) mipmaps = 1;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const unsigned char *level = static_cast<const unsigned char *>(pixels);
+    int w = width, h = height, bpp = BytesPerPixel(format);
+    for (int i = 0; i < mipmaps; i++) {
+        glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
+        if (level) level += (size_t)w*h*bpp;
+        w = w > 1 ? w/2 : 1;
+        h = h > 1 ? h/2 : 1;
+    }
+    if (f.grey) {
+        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    } else if (f.greyAlpha) {
+        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps - 1);
+    if (mipmaps > 1) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return id;
+}
+
+unsigned LoadTexture(const void *pixels, int width, int height, int format) {
+    return LoadTextureMipmaps(pixels, width, height, format, 1);
+}
+
+void UnloadTexture(unsigned id) {
+    if (!s.ready || id == 0 || id == s.defaultTexture) return;
+    // Quads still queued with this texture must not draw with a recycled id.
+    for (int i = 0; i < s.runCount; i++)
+        if (s.runs[i].texture == id) {
+            Flush();
+            break;
+        }
+    glDeleteTextures(1, &id);
+}
+
+void UploadMesh(Mesh *mesh) {
+    if (!s.ready || !mesh || mesh->vaoId != 0 || !mesh->vertices || mesh->vertexCount <= 0) return;
+    if (!mesh->vboId) mesh->vboId = static_cast<unsigned *>(std::calloc(7, sizeof(unsigned)));
+    if (!mesh->vboId) return;
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    auto attribute = [&](int slot, GLuint loc, const void *data, int components, GLenum type, size_t size, bool normalised) {
+        GLuint vbo = 0;
+        glGenBuffers(1, &vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(size*components*mesh->vertexCount), data, GL_STATIC_DRAW);
+        glVertexAttribPointer(loc, components, type, normalised ? GL_TRUE : GL_FALSE, 0, nullptr);
+        glEnableVertexAttribArray(loc);
+        mesh->vboId[slot] = vbo;
+    };
+    attribute(0, kAttrPosition, mesh->vertices, 3, GL_FLOAT, sizeof(float), false);
+    if (mesh->texcoords) attribute(1, kAttrTexcoord, mesh->texcoords, 2, GL_FLOAT, sizeof(float), false);
+    if (mesh->normals) attribute(2, kAttrNormal, mesh->normals, 3, GL_FLOAT, sizeof(float), false);
+    if (mesh->colors) attribute(3, kAttrColor, mesh->colors, 4, GL_UNSIGNED_BYTE, 1, true);
+    if (mesh->indices) {
+        GLuint ebo = 0;
+        glGenBuffers(1, &ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(sizeof(unsigned short)*3*mesh->triangleCount),
+                     mesh->indices, GL_STATIC_DRAW);
+        mesh->vboId[6] = ebo;
+    }
+    glBindVertexArray(0);
+    mesh->vaoId = vao;
+    TraceLog(LOG_INFO, "VAO: [ID %u] Mesh uploaded successfully to VRAM (GPU)", vao);
+}
+
+void UnloadMesh(Mesh *mesh) {
+    if (!s.ready || !mesh) return;
+    if (mesh->vaoId != 0) {
+        glDeleteVertexArrays(1, &mesh->vaoId);
+        TraceLog(LOG_INFO, "VAO: [ID %u] Unloaded vertex array data from VRAM (GPU)", mesh->vaoId);
+        mesh->vaoId = 0;
+    }
+    if (mesh->vboId)
+        for (int i = 0; i < 7; i++)
+            if (mesh->vboId[i] != 0) {
+                glDeleteBuffers(1, &mesh->vboId[i]);
+                mesh->vboId[i] = 0;
+            }
+}
+
+void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix &world) {
+    if (!s.ready || mesh.vaoId == 0) return;
+    glUseProgram(s.program);
+    UploadMatrix(s.locMvp, MatrixMultiply(world, CurrentViewProjection()));
+    glUniform4f(s.locColDiffuse, diffuse.r/255.0f, diffuse.g/255.0f, diffuse.b/255.0f, diffuse.a/255.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId);
+    glBindVertexArray(mesh.vaoId);
+    // Attributes the mesh lacks read these constants (the batch VAO enables all of its own).
+    if (!mesh.colors) glVertexAttrib4f(kAttrColor, 1.0f, 1.0f, 1.0f, 1.0f);
+    if (!mesh.texcoords) glVertexAttrib2f(kAttrTexcoord, 0.0f, 0.0f);
+    if (mesh.indices)
+        glDrawElements(GL_TRIANGLES, mesh.triangleCount*3, GL_UNSIGNED_SHORT, nullptr);
+    else
+        glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+    glBindVertexArray(0);
+    s.drawCalls++;
+}
+
+unsigned char *ReadScreenPixels(int width, int height) {
+    if (!s.ready || width <= 0 || height <= 0) return nullptr;
+    size_t row = (size_t)width*4;
+    auto *pixels = static_cast<unsigned char *>(std::malloc(row*height));
+    auto *flipped = static_cast<unsigned char *>(std::malloc(row*height));
+    if (!pixels || !flipped) {
+        std::free(pixels);
+        std::free(flipped);
+        return nullptr;
+    }
+    // Inside a drawing block: the frame so far, queued quads included. Right after the swap the
+    // back buffer still holds the frame just presented (copy-swap, as with Mesa), which is what
+    // raylib reads too. The front buffer is no alternative: under Xvfb it reads back black.
+    Flush();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (int y = 0; y < height; y++) {
+        unsigned char *dst = flipped + (size_t)y*row;
+        std::memcpy(dst, pixels + (size_t)(height - 1 - y)*row, row);
+        for (int x = 0; x < width; x++) dst[x*4 + 3] = 255;
+    }
+    std::free(pixels);
+    return flipped;
+}
+
+}  // namespace rl

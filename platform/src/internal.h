@@ -20,9 +20,11 @@ void Close();
 bool Ready();
 
 unsigned DefaultTextureId();  // 1×1 opaque white, also used for shapes
+Shader DefaultShader();       // id and location array, for the default material
 
 // Queues one quad, vertices in emission order, drawn as triangles (0,1,2) and (0,2,3).
-// Consecutive quads with the same texture share one draw call.
+// Consecutive quads with the same texture share one draw call. Quads with DefaultTextureId() are
+// drawn white and join the current run whatever its texture (shapes between glyphs stay one call).
 void PushQuad(unsigned textureId, const Vertex quad[4]);
 void Flush();             // submits the queued quads
 int DrawCallsThisFrame(); // draw calls submitted since the last BeginFrame
@@ -37,6 +39,7 @@ void End3D();                          // flush, 2D projection back, depth off
 void Set2D(int width, int height);     // viewport and top-left pixel orthographic projection
 
 unsigned LoadTexture(const void *pixels, int width, int height, int format);  // 0 on failure
+unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps);
 void UnloadTexture(unsigned id);
 
 // Meshes are drawn at once, not through the batch.
