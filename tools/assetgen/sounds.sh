@@ -38,7 +38,6 @@ hz() {
     }'
 }
 
-# sox reverb stops with its input, so its input is padded first to let the tail ring.
 # Every intermediate file is 32-bit float so headroom and precision are never an issue.
 SOX=(sox -R -q)
 FLOAT=(-r "$RATE" -e floating-point -b 32)
@@ -46,8 +45,8 @@ count=0
 # Sets NEXT to a fresh temporary file name (a function, not $(...), so the counter survives).
 next() { count=$((count + 1)); NEXT="$tmp/$count.wav"; }
 
-# A soft electric-piano tone: a few harmonics, the higher ones dying sooner; a half-sine
-# attack (no click) and an exponential decay.
+# A soft electric-piano tone: a few harmonics, the higher ones dying sooner and faster;
+# a half-sine attack so notes start without a click.
 #   epiano OUT START_S NOTE LENGTH_S GAIN PAN(-1 left .. 1 right) [ATTACK_S]
 epiano() {
     local o=$1 start=$2 f len=$4 gain=$5 pan=$6 attack=${7:-0.004}
@@ -148,6 +147,7 @@ EOF
 24 17 0.22 C4 E4 G4
 EOF
     mixall "$tmp/inicio_dry.wav" "${files[@]}"
+    # sox's reverb stops with its input: pad first so the tail can ring.
     "${SOX[@]}" "$tmp/inicio_dry.wav" "$tmp/inicio_wet.wav" pad 0 1 reverb 45 40 70 100 12
     finish "$tmp/inicio_wet.wav" "$(wav_samples 316)" 1.2 -3 j "$out/inicio.mp3"
 }

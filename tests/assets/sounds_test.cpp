@@ -1,0 +1,170 @@
+// The three embedded sounds must be bare MPEG-1 Layer III streams at 44,100 Hz and
+// 256 kbit/s, with no tag and no VBR header frame, and of the lengths the game is timed on.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets.h"
+
+namespace {
+
+constexpr int kModoJointStereo = 1;  // header channel-mode field
+constexpr int kModoMono = 3;
+constexpr int kAmostrasPorQuadro = 1152;  // MPEG-1 Layer III
+constexpr double kTaxa = 44100.0;
+
+struct Som {
+    const char *nome;
+    const unsigned char *dados;
+    unsigned int len;
+    int modo;
+    int quadros;
+    double segundos;       // as the game's design lists it, rounded to 10 ms
+    unsigned int tamanho;  // bytes: the frame count with the standard padding pattern
+};
+
+void PrintTo(const Som &s, std::ostream *os) { *os << s.nome; }
+
+// One frame header: its offset and the three bytes after the sync byte.
+struct Quadro {
+    size_t inicio;
+    unsigned char b1, b2, b3;
+    int versao() const { return (b1 >> 3) & 3; }   // 3 = MPEG-1
+    int camada() const { return (b1 >> 1) & 3; }   // 1 = Layer III
+    bool semCrc() const { return b1 & 1; }         // protection bit set: no CRC
+    int indiceTaxaBits() const { return b2 >> 4; }
+    int indiceAmostragem() const { return (b2 >> 2) & 3; }
+    int enchimento() const { return (b2 >> 1) & 1; }
+    int modo() const { return b3 >> 6; }
+};
+
+// Walks the stream frame by frame, each frame's length taken from its own header, and
+// fails at the first byte that is not where a frame should start or end.
+testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector<Quadro> &quadros)
+{
+    static const int kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int hz[4] = {44100, 48000, 32000, 0};
+    size_t p = 0;
+    while (p < len) {
+        const size_t n = quadros.size();
+        if (len - p < 4)
+            return testing::AssertionFailure() << len - p << " leftover bytes after frame " << n;
+        if (d[p] != 0xFF || (d[p + 1] & 0xE0) != 0xE0)
+            return testing::AssertionFailure() << "no sync word at byte " << p << " (frame " << n << ")";
+        Quadro q{p, d[p + 1], d[p + 2], d[p + 3]};
+        if (q.versao() != 3 || q.camada() != 1)
+            return testing::AssertionFailure() << "frame " << n << " is not MPEG-1 Layer III";
+        const int taxa = kbps[q.indiceTaxaBits()], amostragem = hz[q.indiceAmostragem()];
+        if (taxa == 0 || amostragem == 0)
+            return testing::AssertionFailure() << "frame " << n << " has an invalid bit rate or sample rate";
+        const size_t tamanho = 144 * taxa * 1000 / amostragem + q.enchimento();
+        if (tamanho > len - p)
+            return testing::AssertionFailure() << "frame " << n << " runs " << tamanho - (len - p)
+                                               << " bytes past the end";
+        quadros.push_back(q);
+        p += tamanho;
+    }
+    return testing::AssertionSuccess();
+}
+
+class SomEmbutido : public testing::TestWithParam<Som> {
+protected:
+    std::vector<Quadro> quadros;
+    // Tests that look at frames assert this first; the others still report their own fault.
+    testing::AssertionResult dividido = Dividir(GetParam().dados, GetParam().len, quadros);
+};
+
+TEST_P(SomEmbutido, FramesTileTheArrayFromFirstByteToLast)
+{
+    // The first frame starts at byte 0, each next one where the previous ends, and the
+    // last one ends at the array's last byte.
+    EXPECT_TRUE(dividido);
+}
+
+TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode)
+{
+    ASSERT_TRUE(dividido);
+    const Som &s = GetParam();
+    for (size_t i = 0; i < quadros.size(); i++) {
+        const Quadro &q = quadros[i];
+        ASSERT_TRUE(q.semCrc()) << "frame " << i;
+        ASSERT_EQ(q.indiceTaxaBits(), 13) << "frame " << i << " is not 256 kbit/s";
+        ASSERT_EQ(q.indiceAmostragem(), 0) << "frame " << i << " is not 44,100 Hz";
+        ASSERT_EQ(q.modo(), s.modo) << "frame " << i;
+    }
+}
+
+TEST_P(SomEmbutido, NoId3TagAtEitherEnd)
+{
+    const Som &s = GetParam();
+    ASSERT_GE(s.len, 128u);
+    EXPECT_NE(std::memcmp(s.dados, "ID3", 3), 0) << "ID3v2 tag at the start";
+    EXPECT_NE(std::memcmp(s.dados + s.len - 128, "TAG", 3), 0) << "ID3v1 tag at the end";
+}
+
+TEST_P(SomEmbutido, FirstFrameIsAudioNotAVbrHeader)
+{
+    // LAME's Info, Xing and Fraunhofer's VBRI header frames carry their marker right after
+    // the side information; a header frame would also count as a frame of silence.
+    const Som &s = GetParam();
+    const std::string primeiro(reinterpret_cast<const char *>(s.dados), 835);
+    for (const char *marca : {"Xing", "Info", "VBRI"})
+        EXPECT_EQ(primeiro.find(marca), std::string::npos) << marca;
+}
+
+TEST_P(SomEmbutido, FrameCountDurationAndSize)
+{
+    ASSERT_TRUE(dividido);
+    const Som &s = GetParam();
+    EXPECT_EQ(static_cast<int>(quadros.size()), s.quadros);
+    EXPECT_NEAR(quadros.size() * kAmostrasPorQuadro / kTaxa, s.segundos, 0.005);
+    EXPECT_EQ(s.len, s.tamanho);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    asset, SomEmbutido,
+    testing::Values(Som{"inicio", inicio_mp3, inicio_mp3_len, kModoJointStereo, 316, 8.25, 264150},
+                    Som{"morte", morte_mp3, morte_mp3_len, kModoMono, 53, 1.38, 44303},
+                    Som{"kill", kill_mp3, kill_mp3_len, kModoJointStereo, 24, 0.63, 20062}),
+    [](const testing::TestParamInfo<Som> &info) { return std::string(info.param.nome); });
+
+// The walker itself must catch what a bad file would contain.
+TEST(DividirQuadros, RejectsTagsLeftoversAndForeignFrames)
+{
+    // A padded and an unpadded 256 kbit/s joint-stereo frame (836 + 835 bytes), zero payload.
+    std::vector<unsigned char> bom(836 + 835, 0);
+    for (size_t p : {size_t{0}, size_t{836}}) {
+        bom[p] = 0xFF; bom[p + 1] = 0xFB; bom[p + 2] = 0xD0; bom[p + 3] = 0x44;
+    }
+    bom[2] |= 0x02;  // padding bit of the first frame
+    std::vector<Quadro> q;
+    ASSERT_TRUE(Dividir(bom.data(), bom.size(), q));
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[1].inicio, 836u);
+
+    auto falha = [](std::vector<unsigned char> d) {
+        std::vector<Quadro> q;
+        return !Dividir(d.data(), d.size(), q);
+    };
+    auto comTag = bom;
+    comTag.insert(comTag.end(), 128, 0);
+    std::memcpy(comTag.data() + comTag.size() - 128, "TAG", 3);
+    EXPECT_TRUE(falha(comTag));
+    auto id3 = bom;
+    id3.insert(id3.begin(), {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(falha(id3));
+    auto curto = bom;
+    curto.pop_back();
+    EXPECT_TRUE(falha(curto));
+    auto sobra = bom;
+    sobra.push_back(0);
+    EXPECT_TRUE(falha(sobra));
+    auto camada2 = bom;
+    camada2[837] = 0xFD;  // second frame: MPEG-1 Layer II
+    EXPECT_TRUE(falha(camada2));
+}
+
+}  // namespace
