@@ -1,7 +1,6 @@
 #include "ambiente.h"
 
-#include "assets.h"
-#include "textura.h"
+#include "recursos.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -85,14 +84,6 @@ Texture2D TexturaMoldura(Color cor)
     return LoadTextureFromImage(imagem);
 }
 
-Model ModeloChao(Texture2D texChao)
-{
-    Model modelo = LoadModelFromMesh(GenMeshPlane(100.0f, 100.0f, 1, 1));
-    if (modelo.materials == nullptr) return modelo;
-    modelo.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = texChao;
-    return modelo;
-}
-
 }  // namespace
 
 const Recursos &RecursosReais() { return reais; }
@@ -102,13 +93,10 @@ const Recursos &RecursosMoldura() { return moldura; }
 void AbrirJanelaDeTeste()
 {
     InitWindow(800, 450, "KIZE");
-    reais.texInimigo = CarregarTexturaBinaria(inimigo_png, inimigo_png_len);
-    reais.texBoss = CarregarTexturaBinaria(boss_png, boss_png_len);
-    reais.texArma = CarregarTexturaBinaria(arma_png, arma_png_len);
-    reais.texVida = CarregarTexturaBinaria(vida_png, vida_png_len);
-    reais.texTiro = CarregarTexturaBinaria(tiro_png, tiro_png_len);
-    reais.texChao = CarregarTexturaBinaria(chao_png, chao_png_len);
-    reais.modeloChao = ModeloChao(reais.texChao);
+    InitAudioDevice();
+    // The game's own loader, as main calls it; if the window failed there is nothing to draw on.
+    if (!IsWindowReady()) return;
+    reais = CarregarRecursos();
 
     lisos = reais;
     lisos.texInimigo = TexturaLisa(CorInimigo);
@@ -123,16 +111,14 @@ void AbrirJanelaDeTeste()
 
 void FecharJanelaDeTeste()
 {
-    for (const Recursos *r : {&reais, &lisos}) {
-        UnloadTexture(r->texInimigo);
-        UnloadTexture(r->texBoss);
-        UnloadTexture(r->texArma);
-        UnloadTexture(r->texVida);
-        UnloadTexture(r->texTiro);
+    if (IsWindowReady()) {
+        for (Texture2D t : {lisos.texInimigo, lisos.texBoss, lisos.texTiro, lisos.texVida, lisos.texArma,
+                            moldura.texInimigo})
+            UnloadTexture(t);
+        DescarregarSons(reais);
+        DescarregarGraficos(reais);
     }
-    UnloadTexture(moldura.texInimigo);
-    UnloadTexture(reais.texChao);
-    UnloadModel(reais.modeloChao);
+    CloseAudioDevice();
     CloseWindow();
 }
 

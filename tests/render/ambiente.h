@@ -33,7 +33,7 @@ bool MesmaCor(Color a, Color b);  // r, g and b equal; alpha ignored (the screen
 // The game as main sets it up: 800×450, title screen flags, camera at the centre looking along −z.
 Jogo JogoInicial();
 
-// The real assets (textures and floor model; sounds are not needed to draw).
+// The real assets, loaded by the game's own CarregarRecursos.
 const Recursos &RecursosReais();
 
 // The real floor with flat stand-in sprites, so geometry is measured without depending on art:
