@@ -61,7 +61,7 @@ Canvas DrawChao()
         for (int x = 0; x < W; x++) {
             switch (kind[y][x]) {
             case Grey: c.put(x, y, Jitter({90, 91, 93}, {60, 60, 60}, rng, 5)); break;
-            case Dark: c.put(x, y, Jitter({45, 32, 40}, {38, 27, 35}, rng, 5)); break;
+            case Dark: c.put(x, y, Jitter({45, 32, 40}, {38, 27, 35}, rng, 6)); break;
             case Speck: c.put(x, y, Jitter({139, 135, 108}, {100, 100, 80}, rng, 6)); break;
             }
         }

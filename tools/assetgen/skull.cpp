@@ -127,7 +127,7 @@ int Height(const bool (&solid)[N][N], const Map &m, int i, int j)
     return h;
 }
 
-Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed)
+Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowTop, int glowBottom)
 {
     Map m;
     static bool solid[N][N];
@@ -199,7 +199,7 @@ Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed)
     const ValueNoise noise(16, 8, glowSeed);
     for (int j = 0; j < N; j++)
         for (int i = 0; i < N; i++) {
-            if (solid[j][i] || j < 3 || j > N - 2) continue;  // keep a margin at the picture's edges
+            if (solid[j][i] || j < glowTop || j > glowBottom) continue;  // rows the glow may fill
             const int width = glowMinTenths + noise.value(i, j) * glowSpanTenths / 255;  // tenths of art px
             const int reach = width / 10 + 1;
             bool lit = false;
@@ -269,7 +269,7 @@ void Paint(Canvas &c, const Map &m, const Palette &p, uint64_t glowSeed)
 
 Canvas DrawInimigo()
 {
-    const Map m = BuildMap(13, 30, 11);
+    const Map m = BuildMap(13, 30, 11, 4, 122);
     Canvas c(N * S, N * S, 3);
     Paint(c, m, kRed, 11);
     return c;
@@ -294,7 +294,7 @@ void Crack(Canvas &c, const Map &m, Rng &rng, int i, int j, int steps)
 
 Canvas DrawBoss()
 {
-    const Map m = BuildMap(25, 85, 23);
+    const Map m = BuildMap(25, 85, 23, 3, 126);
     Canvas c(N * S, N * S, 4);
     Paint(c, m, kLime, 23);
 

@@ -1,0 +1,469 @@
+// The six embedded PNG pictures: file structure, the pixel rules the game's texture
+// loader relies on (pure black is the transparent key), and what each picture holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "assets.h"
+
+namespace {
+
+struct Picture {
+    const char *file;
+    const unsigned char *data;
+    unsigned int len;
+    int width, height, colourType;  // colour type 2 = RGB, 6 = RGBA
+};
+
+const Picture kPictures[] = {
+    {"inimigo.png", inimigo_png, inimigo_png_len, 1024, 1024, 2},
+    {"boss.png", boss_png, boss_png_len, 1024, 1024, 6},
+    {"arma.png", arma_png, arma_png_len, 64, 64, 6},
+    {"vida.png", vida_png, vida_png_len, 64, 64, 6},
+    {"tiro.png", tiro_png, tiro_png_len, 1024, 1024, 6},
+    {"chao.png", chao_png, chao_png_len, 32, 32, 2},
+};
+
+uint32_t Be32(const unsigned char *p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+uint32_t Crc32(const unsigned char *p, size_t n)
+{
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; i++) {
+        c ^= p[i];
+        for (int k = 0; k < 8; k++) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A decoded picture, always as RGBA (RGB pictures get alpha 255).
+struct Pixels {
+    int w = 0, h = 0, channels = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t *at(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
+    uint32_t key(int x, int y) const
+    {
+        const uint8_t *p = at(x, y);
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+    bool is(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) const
+    {
+        const uint8_t *p = at(x, y);
+        return p[0] == r && p[1] == g && p[2] == b && p[3] == a;
+    }
+};
+
+Pixels Decode(const unsigned char *data, unsigned int len)
+{
+    Pixels px;
+    unsigned char *raw = stbi_load_from_memory(data, int(len), &px.w, &px.h, &px.channels, 4);
+    if (raw) {
+        px.rgba.assign(raw, raw + size_t(px.w) * px.h * 4);
+        stbi_image_free(raw);
+    }
+    return px;
+}
+
+// Bounding box of the pixels for which `hit` holds.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+template <typename Hit>
+Box Extent(const Pixels &px, Hit hit)
+{
+    Box b;
+    for (int y = 0; y < px.h; y++)
+        for (int x = 0; x < px.w; x++)
+            if (hit(x, y)) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+void ExpectNear(const Box &b, int x0, int y0, int x1, int y1, int slack)
+{
+    EXPECT_NEAR(b.x0, x0, slack);
+    EXPECT_NEAR(b.y0, y0, slack);
+    EXPECT_NEAR(b.x1, x1, slack);
+    EXPECT_NEAR(b.y1, y1, slack);
+}
+
+std::map<uint32_t, int> Histogram(const Pixels &px)
+{
+    std::map<uint32_t, int> h;
+    for (int y = 0; y < px.h; y++)
+        for (int x = 0; x < px.w; x++) h[px.key(x, y)]++;
+    return h;
+}
+
+uint32_t Key(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
+
+// ---------------------------------------------------------------------------------
+// Every picture: structure and the transparency rules.
+
+class EveryPicture : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader)
+{
+    const Picture &p = GetParam();
+    ASSERT_GE(p.len, 8u + 25u + 12u);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_EQ(std::memcmp(p.data, signature, 8), 0);
+
+    std::vector<std::string> chunks;
+    size_t pos = 8;
+    while (pos + 12 <= p.len) {
+        const uint32_t n = Be32(p.data + pos);
+        ASSERT_LE(pos + 12 + n, p.len) << "chunk runs past the end";
+        const std::string type(reinterpret_cast<const char *>(p.data + pos + 4), 4);
+        EXPECT_EQ(Be32(p.data + pos + 8 + n), Crc32(p.data + pos + 4, n + 4)) << type << " CRC";
+        if (type == "IHDR") {
+            ASSERT_EQ(n, 13u);
+            const unsigned char *h = p.data + pos + 8;
+            EXPECT_EQ(Be32(h), uint32_t(p.width));
+            EXPECT_EQ(Be32(h + 4), uint32_t(p.height));
+            EXPECT_EQ(h[8], 8) << "bit depth";
+            EXPECT_EQ(h[9], p.colourType) << "colour type";
+            EXPECT_EQ(h[10], 0) << "compression";
+            EXPECT_EQ(h[11], 0) << "filter";
+            EXPECT_EQ(h[12], 0) << "interlace";
+        }
+        if (chunks.empty() || chunks.back() != type || type != "IDAT") chunks.push_back(type);
+        pos += 12 + n;
+    }
+    EXPECT_EQ(pos, size_t(p.len)) << "bytes after IEND";
+    EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+}
+
+TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile)
+{
+    const Picture &p = GetParam();
+    std::ifstream in(std::string(KIZE_ASSET_DIR) + "/" + p.file, std::ios::binary);
+    ASSERT_TRUE(in) << p.file;
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(size_t(p.len), file.size());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), p.data));
+}
+
+TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels)
+{
+    const Picture &p = GetParam();
+    const Pixels px = Decode(p.data, p.len);
+    ASSERT_FALSE(px.rgba.empty()) << stbi_failure_reason();
+    EXPECT_EQ(px.w, p.width);
+    EXPECT_EQ(px.h, p.height);
+    EXPECT_EQ(px.channels, p.colourType == 6 ? 4 : 3);
+    int badAlpha = 0, dirtyTransparent = 0;
+    for (int y = 0; y < px.h; y++)
+        for (int x = 0; x < px.w; x++) {
+            const uint8_t *c = px.at(x, y);
+            badAlpha += c[3] != 0 && c[3] != 255;
+            dirtyTransparent += c[3] == 0 && (c[0] | c[1] | c[2]) != 0;
+        }
+    EXPECT_EQ(badAlpha, 0);
+    EXPECT_EQ(dirtyTransparent, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(kPictures),
+                         [](const auto &info) { return std::string(info.param.file).substr(0, std::strlen(info.param.file) - 4); });
+
+// ---------------------------------------------------------------------------------
+// The skull and the boss.
+
+constexpr uint8_t kLine[3] = {37, 38, 40};  // outlines and creases of both skulls
+
+bool IsLine(const Pixels &px, int x, int y) { return px.is(x, y, kLine[0], kLine[1], kLine[2]); }
+bool IsCyan(const Pixels &px, int x, int y) { return px.is(x, y, 0, 255, 255) || px.is(x, y, 0, 255, 251); }
+
+// The skull proper: every pixel that a flood from the picture's border, crossing
+// anything but the dark line-work, cannot reach (so the glow and background are out,
+// the eye and nose holes in).
+std::vector<bool> Silhouette(const Pixels &px)
+{
+    std::vector<bool> reached(size_t(px.w) * px.h, false);
+    std::vector<std::pair<int, int>> todo;
+    auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= px.w || y >= px.h || reached[size_t(y) * px.w + x] || IsLine(px, x, y)) return;
+        reached[size_t(y) * px.w + x] = true;
+        todo.emplace_back(x, y);
+    };
+    for (int i = 0; i < px.w; i++) visit(i, 0), visit(i, px.h - 1), visit(0, i), visit(px.w - 1, i);
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        visit(x + 1, y), visit(x - 1, y), visit(x, y + 1), visit(x, y - 1);
+    }
+    reached.flip();
+    return reached;
+}
+
+class Skulls : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        inimigo = new Pixels(Decode(inimigo_png, inimigo_png_len));
+        boss = new Pixels(Decode(boss_png, boss_png_len));
+    }
+    static void TearDownTestSuite()
+    {
+        delete inimigo;
+        delete boss;
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(inimigo->w, 1024);
+        ASSERT_EQ(boss->w, 1024);
+    }
+    static inline Pixels *inimigo = nullptr, *boss = nullptr;
+};
+
+TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel)
+{
+    int background = 0, nearBlack = 0;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            const uint8_t *c = inimigo->at(x, y);
+            if (c[0] == 0 && c[1] == 0 && c[2] == 0)
+                background++;
+            else if (c[0] <= 16 && c[1] <= 16 && c[2] <= 16)
+                nearBlack++;
+        }
+    EXPECT_EQ(nearBlack, 0);
+    // Most of the picture, and every corner, is background.
+    EXPECT_GT(background, 1024 * 1024 / 2);
+    EXPECT_LT(background, 1024 * 1024 * 2 / 3);
+    for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 1023}, {1023, 1023}}) EXPECT_TRUE(inimigo->is(x, y, 0, 0, 0));
+}
+
+TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
+{
+    const std::vector<bool> skull = Silhouette(*inimigo);
+    const Box body = Extent(*inimigo, [&](int x, int y) { return bool(skull[size_t(y) * 1024 + x]); });
+    ExpectNear(body, 225, 41, 803, 975, 12);
+    // Tall and narrow, centred horizontally.
+    EXPECT_GT(body.y1 - body.y0, (body.x1 - body.x0) * 3 / 2);
+    EXPECT_NEAR(body.x0 + body.x1, 1023, 16);
+
+    const Box glow = Extent(*inimigo, [&](int x, int y) { return IsCyan(*inimigo, x, y) && !skull[size_t(y) * 1024 + x]; });
+    ExpectNear(glow, 193, 29, 828, 983, 16);
+    // The glow hugs the outline: every background pixel right next to the skull is glow.
+    int bare = 0;
+    for (int y = 1; y < 1023; y++)
+        for (int x = 1; x < 1023; x++)
+            if (!skull[size_t(y) * 1024 + x] && (skull[size_t(y) * 1024 + x + 1] || skull[size_t(y) * 1024 + x - 1]))
+                bare += !IsCyan(*inimigo, x, y);
+    EXPECT_EQ(bare, 0);
+
+    // Mostly red bone, in the lit and shaded reds; cyan eye and nose holes inside.
+    int lit = 0, shaded = 0, cyanInside = 0, total = 0;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            if (!skull[size_t(y) * 1024 + x]) continue;
+            total++;
+            lit += inimigo->is(x, y, 204, 42, 53);
+            shaded += inimigo->is(x, y, 144, 40, 49);
+            cyanInside += IsCyan(*inimigo, x, y);
+        }
+    EXPECT_GT(lit, total / 4);
+    EXPECT_GT(shaded, total / 20);
+    EXPECT_GT(cyanInside, total / 40);
+    // Eye holes left and right of the centre line, above the nose hole on it.
+    EXPECT_TRUE(IsCyan(*inimigo, 512 - 17 * 8, 52 * 8 + 4));
+    EXPECT_TRUE(IsCyan(*inimigo, 512 + 17 * 8, 52 * 8 + 4));
+    EXPECT_TRUE(IsCyan(*inimigo, 512 - 28, 66 * 8));
+    EXPECT_TRUE(IsCyan(*inimigo, 512 + 28, 66 * 8));
+}
+
+TEST_F(Skulls, BossHasTheSameOutlineAndLineWork)
+{
+    int lineDiffers = 0;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) lineDiffers += IsLine(*inimigo, x, y) != IsLine(*boss, x, y);
+    EXPECT_EQ(lineDiffers, 0);
+    EXPECT_EQ(Silhouette(*inimigo), Silhouette(*boss));
+}
+
+TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow)
+{
+    const std::vector<bool> skull = Silhouette(*boss);
+    int lime = 0, red = 0, total = 0;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            if (!skull[size_t(y) * 1024 + x]) continue;
+            total++;
+            lime += boss->is(x, y, 153, 229, 80);
+            red += boss->is(x, y, 204, 42, 53);
+        }
+    EXPECT_GT(lime, total / 4);
+    EXPECT_GT(red, 0);
+
+    auto glowOf = [&](const Pixels &px) {
+        return Extent(px, [&](int x, int y) { return IsCyan(px, x, y) && !skull[size_t(y) * 1024 + x]; });
+    };
+    const Box narrow = glowOf(*inimigo), wide = glowOf(*boss);
+    ExpectNear(wide, 140, 20, 872, 1016, 24);
+    EXPECT_LT(wide.x0, narrow.x0);
+    EXPECT_LT(wide.y0, narrow.y0);
+    EXPECT_GT(wide.x1, narrow.x1);
+    EXPECT_GT(wide.y1, narrow.y1);
+}
+
+TEST_F(Skulls, BossHasTwentyOneOpaqueBlackPixelsAmongTheTeeth)
+{
+    const std::vector<bool> skull = Silhouette(*boss);
+    int black = 0, outside = 0;
+    Box box;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            if (!boss->is(x, y, 0, 0, 0, 255)) continue;
+            black++;
+            outside += !skull[size_t(y) * 1024 + x];
+            box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
+        }
+    EXPECT_EQ(black, 21);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GE(box.x0, 635);
+    EXPECT_LE(box.x1, 650);
+    EXPECT_GE(box.y0, 893);
+    EXPECT_LE(box.y1, 945);
+}
+
+// ---------------------------------------------------------------------------------
+// The small pictures and the burst.
+
+constexpr uint32_t kClear = 0;
+
+TEST(Arma, FourColoursInTheWeaponLayout)
+{
+    const Pixels px = Decode(arma_png, arma_png_len);
+    ASSERT_EQ(px.w, 64);
+    const uint32_t plum = Key(69, 40, 60), grey = Key(89, 86, 82), dark = Key(43, 41, 39);
+    std::set<uint32_t> colours;
+    for (auto [k, n] : Histogram(px)) colours.insert(k);
+    EXPECT_EQ(colours, (std::set<uint32_t>{kClear, plum, grey, dark}));
+
+    const Box shape = Extent(px, [&](int x, int y) { return px.at(x, y)[3] == 255; });
+    ExpectNear(shape, 17, 26, 45, 62, 0);
+    // Row by row: which colour spans which columns.
+    auto span = [&](int y, uint32_t colour) {
+        Box b = Extent(px, [&](int x, int yy) { return yy == y && px.key(x, yy) == colour; });
+        return std::pair{b.x0, b.x1};
+    };
+    EXPECT_EQ(span(39, plum), (std::pair{17, 45}));  // 29 wide at the top of the body
+    EXPECT_EQ(span(62, plum), (std::pair{21, 41}));  // 21 wide at the bottom
+    for (int y = 40; y <= 62; y++) {
+        const auto above = span(y - 1, plum), here = span(y, plum);
+        EXPECT_TRUE(here.first - above.first == 0 || here.first - above.first == 1) << "row " << y;
+        EXPECT_EQ(here.first + here.second, 62) << "row " << y;  // centred on column 31
+    }
+    for (int y = 31; y <= 38; y++) EXPECT_EQ(span(y, grey), (std::pair{17, 45})) << "row " << y;
+    EXPECT_EQ(span(30, grey).first, 18);  // the upper corners cut at 45°
+    EXPECT_EQ(span(29, grey).first, 19);
+    EXPECT_EQ(px.key(31, 26), dark);       // the knob on top
+    EXPECT_EQ(px.key(31, 29), dark);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return px.key(x, y) == dark; }).y1, 29);
+}
+
+TEST(Vida, ThreeColourArrowheadWithPlumOutline)
+{
+    const Pixels px = Decode(vida_png, vida_png_len);
+    ASSERT_EQ(px.w, 64);
+    const uint32_t red = Key(172, 50, 50), plum = Key(69, 40, 60);
+    std::set<uint32_t> colours;
+    for (auto [k, n] : Histogram(px)) colours.insert(k);
+    EXPECT_EQ(colours, (std::set<uint32_t>{kClear, red, plum}));
+
+    EXPECT_EQ(px.key(3, 7), plum);   // upper corners
+    EXPECT_EQ(px.key(60, 7), plum);
+    const Box shape = Extent(px, [&](int x, int y) { return px.at(x, y)[3] == 255; });
+    ExpectNear(shape, 3, 7, 60, 62, 0);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.at(x, y)[3] == 255; }).x0, 31);  // tip
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.at(x, y)[3] == 255; }).x1, 32);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return x == 31 && px.at(x, y)[3] == 255; }).y0, 17);  // notch
+    // The edge is plum all round and the inside red; the picture is mirror-symmetric.
+    int wrong = 0, asymmetric = 0;
+    for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++) {
+            asymmetric += px.key(x, y) != px.key(63 - x, y);
+            if (px.at(x, y)[3] == 0) continue;
+            auto clear = [&](int a, int b) { return a < 0 || b < 0 || a > 63 || b > 63 || px.at(a, b)[3] == 0; };
+            const bool edge = clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1);
+            wrong += px.key(x, y) != (edge ? plum : red);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(asymmetric, 0);
+}
+
+TEST(Tiro, FourFlatColoursNestedLikeABurst)
+{
+    const Pixels px = Decode(tiro_png, tiro_png_len);
+    ASSERT_EQ(px.w, 1024);
+    const uint32_t orange = Key(223, 113, 38), red = Key(172, 50, 50), yellow = Key(251, 242, 54);
+    std::set<uint32_t> colours;
+    for (auto [k, n] : Histogram(px)) colours.insert(k);
+    EXPECT_EQ(colours, (std::set<uint32_t>{kClear, orange, red, yellow}));
+
+    auto of = [&](uint32_t c) { return Extent(px, [&](int x, int y) { return px.key(x, y) == c; }); };
+    ExpectNear(of(orange), 64, 52, 980, 920, 12);
+    ExpectNear(of(red), 248, 204, 756, 752, 12);
+    ExpectNear(of(yellow), 348, 336, 640, 652, 12);
+    // Yellow touches only yellow or red, red never touches the transparent outside.
+    int leaks = 0;
+    for (int y = 1; y < 1023; y++)
+        for (int x = 1; x < 1023; x++) {
+            const uint32_t c = px.key(x, y);
+            for (uint32_t n : {px.key(x + 1, y), px.key(x - 1, y), px.key(x, y + 1), px.key(x, y - 1)}) {
+                leaks += c == yellow && n != yellow && n != red;
+                leaks += c == red && n == kClear;
+            }
+        }
+    EXPECT_EQ(leaks, 0);
+}
+
+TEST(Chao, OpaqueStoneMottleWithoutPureBlack)
+{
+    const Pixels px = Decode(chao_png, chao_png_len);
+    ASSERT_EQ(px.w, 32);
+    int dark = 0, light = 0, grey = 0;
+    uint8_t lo[3] = {255, 255, 255};
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 32; x++) {
+            const uint8_t *c = px.at(x, y);
+            EXPECT_FALSE(c[0] == 0 && c[1] == 0 && c[2] == 0) << x << "," << y;
+            for (int k = 0; k < 3; k++) lo[k] = std::min(lo[k], c[k]);
+            if (c[0] < 65)
+                dark++;
+            else if (c[0] > 115 && c[2] < c[0] - 15)
+                light++;
+            else
+                grey++;
+        }
+    EXPECT_EQ(lo[0], 38);  // the darkest plum-black
+    EXPECT_EQ(lo[1], 27);
+    EXPECT_EQ(lo[2], 35);
+    EXPECT_NEAR(grey * 100 / 1024, 55, 8);
+    EXPECT_NEAR(dark * 100 / 1024, 35, 8);
+    EXPECT_NEAR(light * 100 / 1024, 10, 5);
+    EXPECT_GT(Histogram(px).size(), 100u);  // fine grain, not flat patches
+}
+
+}  // namespace
