@@ -182,12 +182,17 @@ EOF
 
 # --- kill: a falling kick with body, a short noise crack and a falling "pew", driven -------
 make_kill() {
-    local kick snap zap
-    next; kick=$NEXT; next; snap=$NEXT; next; zap=$NEXT
+    local kick noise left right snap zap
+    next; kick=$NEXT; next; noise=$NEXT; next; left=$NEXT; next; right=$NEXT
+    next; snap=$NEXT; next; zap=$NEXT
     "${SOX[@]}" -n "${FLOAT[@]}" -c 2 "$kick" synth 0.3 sine 180-40 fade h 0.002 0.3 0.28
-    # Two channels of independent noise give the crack some width.
-    "${SOX[@]}" -n "${FLOAT[@]}" -c 2 "$snap" synth 0.07 whitenoise vol 0.4 \
-        highpass 2000 lowpass 9000 fade h 0.001 0.07 0.065
+    # sox gives every channel the same noise; the two halves of one longer run make the
+    # crack's channels differ, which gives it some width.
+    "${SOX[@]}" -n "${FLOAT[@]}" -c 1 "$noise" synth 0.14 whitenoise vol 0.4 \
+        highpass 2000 lowpass 9000
+    "${SOX[@]}" "$noise" "$left" trim 0 0.07
+    "${SOX[@]}" "$noise" "$right" trim 0.07 0.07
+    "${SOX[@]}" -M "$left" "$right" "$snap" fade h 0.001 0.07 0.065
     "${SOX[@]}" -n "${FLOAT[@]}" -c 2 "$zap" synth 0.2 square 900-150 vol 0.2 \
         lowpass 3500 fade h 0.002 0.2 0.17
     mixall "$tmp/kill_dry.wav" -v 0.5 "$kick" -v 0.3 "$snap" -v 0.25 "$zap"
