@@ -1,9 +1,322 @@
-// TEMPORARY placeholder so the library links while this module is written.
+// Screen capture as raylib 5.0 offers it: F12 screenshots, Ctrl+F12 animated GIFs (giflib),
+// TakeScreenshot, LoadImageFromScreen and ExportImage (PNG through stb_image_write).
 #include "internal.h"
 
-extern "C" {
-void TakeScreenshot(const char *fileName) {  }
-Image LoadImageFromScreen(void) { return {}; }
-bool ExportImage(Image image, const char *fileName) { return {}; }
+#include <gif_lib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+// File-local copy of the writer, so it never clashes with another user of stb in the same program.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr int kGifFrameStep = 10;     // every 10th frame goes into the GIF
+constexpr int kGifDelayCs = 10;       // shown for 10 centiseconds each
+constexpr int kIndicatorHalfPeriod = 15;  // frames the recording indicator stays on or off
+
+struct {
+    bool haveBase = false;
+    std::string base;  // the working directory of the session; files go there
+    int counter = 0;   // shared by screenshots and GIFs, from 0 in each run of the program
+
+    bool recording = false;
+    GifFileType *gif = nullptr;
+    std::vector<unsigned char> gifBytes;  // the GIF being encoded, written out at stop
+    int gifFrames = 0;                    // frames added to the GIF
+    int frameCounter = 0;                 // frames drawn since recording started
+    int gifWidth = 0, gifHeight = 0;
+    std::vector<GifByteType> red, green, blue, indices;  // reused between GIF frames
+} cap;
+
+// The directory is taken when the window's first frame ends, that is just after InitWindow.
+void TakeBase() {
+    if (cap.haveBase) return;
+    char buf[4096];
+    cap.base = getcwd(buf, sizeof buf) ? buf : ".";
+    cap.haveBase = true;
 }
-namespace capture { void BeforeSwap() {} void AfterPoll() {} void Close() {} }
+
+std::string InBase(const char *fileName) {
+    TakeBase();
+    if (fileName[0] == '/') return fileName;
+    return cap.base + "/" + fileName;
+}
+
+bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// Moves the shared counter past names that are already taken; never overwrites a file.
+std::string FreeName(const char *pattern) {
+    char name[64];
+    for (;;) {
+        snprintf(name, sizeof name, pattern, cap.counter);
+        if (!Exists(InBase(name))) return name;
+        cap.counter++;
+    }
+}
+
+// Writes the whole buffer or nothing: a partial file is removed.
+bool WriteFile(const std::string &path, const void *data, size_t size) {
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = fwrite(data, 1, size, f) == size;
+    if (fclose(f) != 0 || !ok) {
+        remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int PngComponents(int format) {
+    switch (format) {
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return 2;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return 4;
+        default: return 0;
+    }
+}
+
+// PNG encoding and writing without any log line; the callers say what happened.
+bool WritePng(const Image &image, const std::string &path) {
+    const int comp = PngComponents(image.format);
+    if (!image.data || image.width <= 0 || image.height <= 0 || comp == 0) return false;
+    int size = 0;
+    unsigned char *png = stbi_write_png_to_mem(static_cast<const unsigned char *>(image.data),
+                                               image.width * comp, image.width, image.height, comp, &size);
+    if (!png) return false;
+    const bool ok = WriteFile(path, png, static_cast<size_t>(size));
+    STBIW_FREE(png);
+    return ok;
+}
+
+bool Screenshot(const std::string &path) {
+    Image shot = LoadImageFromScreen();
+    const bool ok = WritePng(shot, path);
+    UnloadImage(shot);
+    if (ok) {
+        TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
+        TraceLog(LOG_INFO, "FILEIO: [%s] Image exported successfully", path.c_str());
+        TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", path.c_str());
+    } else {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved", path.c_str());
+    }
+    return ok;
+}
+
+// --- GIF recording -------------------------------------------------------------------------
+
+int AppendGifBytes(GifFileType *gif, const GifByteType *bytes, int size) {
+    auto *out = static_cast<std::vector<unsigned char> *>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + size);
+    return size;
+}
+
+void DropGif() {
+    int err = 0;
+    if (cap.gif) EGifCloseFile(cap.gif, &err);
+    cap.gif = nullptr;
+    cap.recording = false;
+    std::vector<unsigned char>().swap(cap.gifBytes);
+}
+
+// Starts encoding into memory: the file name is only settled when the recording stops.
+bool BeginGif(int width, int height) {
+    int err = 0;
+    cap.gifBytes.clear();
+    cap.gif = EGifOpen(&cap.gifBytes, AppendGifBytes, &err);
+    if (!cap.gif) return false;
+    EGifSetGifVersion(cap.gif, true);
+    static const GifByteType kLoopForever[3] = {1, 0, 0};
+    const bool ok = EGifPutScreenDesc(cap.gif, width, height, 8, 0, nullptr) == GIF_OK &&
+                    EGifPutExtensionLeader(cap.gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+                    EGifPutExtensionBlock(cap.gif, 11, "NETSCAPE2.0") == GIF_OK &&
+                    EGifPutExtensionBlock(cap.gif, 3, kLoopForever) == GIF_OK &&
+                    EGifPutExtensionTrailer(cap.gif) == GIF_OK;
+    if (!ok) return false;
+    cap.gifWidth = width;
+    cap.gifHeight = height;
+    cap.gifFrames = 0;
+    return true;
+}
+
+// One frame, reduced to a 256-colour palette of its own by giflib's median-cut quantiser.
+// Entries past the palette size giflib returns are unused but still written (GIF wants 2^n).
+bool AddGifFrame(const unsigned char *rgba) {
+    const size_t n = static_cast<size_t>(cap.gifWidth) * cap.gifHeight;
+    cap.red.resize(n);
+    cap.green.resize(n);
+    cap.blue.resize(n);
+    cap.indices.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        cap.red[i] = rgba[4 * i];
+        cap.green[i] = rgba[4 * i + 1];
+        cap.blue[i] = rgba[4 * i + 2];
+    }
+    GifColorType palette[256];
+    int paletteSize = 256;
+    if (GifQuantizeBuffer(cap.gifWidth, cap.gifHeight, &paletteSize, cap.red.data(), cap.green.data(),
+                          cap.blue.data(), cap.indices.data(), palette) != GIF_OK)
+        return false;
+    // giflib builds the palette from colours cut to 5 bits a channel (white would come out as
+    // 248); each entry becomes the true mean of the pixels that use it, so flat colours are exact.
+    unsigned long sum[256][3] = {};
+    unsigned long count[256] = {};
+    for (size_t i = 0; i < n; i++) {
+        const GifByteType k = cap.indices[i];
+        sum[k][0] += cap.red[i];
+        sum[k][1] += cap.green[i];
+        sum[k][2] += cap.blue[i];
+        count[k]++;
+    }
+    for (int k = 0; k < paletteSize; k++) {
+        if (count[k] == 0) continue;
+        palette[k].Red = static_cast<GifByteType>((sum[k][0] + count[k] / 2) / count[k]);
+        palette[k].Green = static_cast<GifByteType>((sum[k][1] + count[k] / 2) / count[k]);
+        palette[k].Blue = static_cast<GifByteType>((sum[k][2] + count[k] / 2) / count[k]);
+    }
+    ColorMapObject *map = GifMakeMapObject(256, palette);
+    if (!map) return false;
+
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.DelayTime = kGifDelayCs;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    EGifGCBToExtension(&gcb, ext);
+    bool ok = EGifPutExtension(cap.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
+              EGifPutImageDesc(cap.gif, 0, 0, cap.gifWidth, cap.gifHeight, false, map) == GIF_OK;
+    for (int y = 0; ok && y < cap.gifHeight; y++)
+        ok = EGifPutLine(cap.gif, cap.indices.data() + static_cast<size_t>(y) * cap.gifWidth, cap.gifWidth) == GIF_OK;
+    GifFreeMapObject(map);
+    if (ok) cap.gifFrames++;
+    return ok;
+}
+
+bool CaptureGifFrame() {
+    unsigned char *rgba = rl::ReadScreenPixels(cap.gifWidth, cap.gifHeight);
+    const bool ok = rgba && AddGifFrame(rgba);
+    free(rgba);
+    if (!ok) {
+        TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording failed, recording stopped");
+        DropGif();
+    }
+    return ok;
+}
+
+void StartGif() {
+    cap.counter++;  // raylib counts up before it starts a recording
+    const std::string name = FreeName("screenrec%03i.gif");
+    if (!BeginGif(GetRenderWidth(), GetRenderHeight())) {
+        TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording could not be started");
+        DropGif();
+        return;
+    }
+    cap.recording = true;
+    cap.frameCounter = 0;
+    TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: %s", name.c_str());
+}
+
+void StopGif() {
+    // A recording stopped before its first 10th frame still gets the frame just shown.
+    if (cap.gifFrames == 0 && !CaptureGifFrame()) return;
+    int closeErr = 0;
+    const int err = EGifCloseFile(cap.gif, &closeErr);  // writes the trailer into gifBytes
+    cap.gif = nullptr;
+    cap.recording = false;
+    const std::string path = InBase(FreeName("screenrec%03i.gif").c_str());
+    if (err == GIF_OK && WriteFile(path, cap.gifBytes.data(), cap.gifBytes.size())) {
+        TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
+        TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
+    } else {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved", path.c_str());
+    }
+    DropGif();
+}
+
+}  // namespace
+
+namespace capture {
+
+void BeforeSwap() {
+    TakeBase();
+    if (!cap.recording) return;
+    cap.frameCounter++;
+    if (cap.frameCounter % kGifFrameStep == 0 && !CaptureGifFrame()) return;
+    // Drawn after the capture, so the indicator is on screen but never in the GIF.
+    if ((cap.frameCounter / kIndicatorHalfPeriod) % 2 == 1) {
+        const int h = GetScreenHeight();
+        DrawCircle(30, h - 20, 10, MAROON);
+        DrawText("GIF RECORDING", 50, h - 25, 10, RED);
+        rl::Flush();
+    }
+}
+
+void AfterPoll() {
+    TakeBase();
+    if (!IsKeyPressed(KEY_F12)) return;
+    if (IsKeyDown(KEY_LEFT_CONTROL)) {
+        if (cap.recording) StopGif();
+        else StartGif();
+    } else {
+        Screenshot(InBase(FreeName("screenshot%03i.png").c_str()));
+        cap.counter++;
+    }
+}
+
+void Close() {
+    DropGif();  // raylib discards a recording still running at CloseWindow
+    cap.haveBase = false;  // the next window takes the directory afresh
+}
+
+}  // namespace capture
+
+extern "C" {
+
+void TakeScreenshot(const char *fileName) {
+    if (!core::Ready() || !fileName || !fileName[0]) return;
+    Screenshot(InBase(fileName));
+}
+
+Image LoadImageFromScreen(void) {
+    Image image{};
+    if (!core::Ready()) return image;
+    const int w = GetRenderWidth(), h = GetRenderHeight();
+    image.data = rl::ReadScreenPixels(w, h);
+    if (!image.data) return image;
+    image.width = w;
+    image.height = h;
+    image.mipmaps = 1;
+    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return image;
+}
+
+bool ExportImage(Image image, const char *fileName) {
+    if (!fileName) return false;
+    const char *dot = strrchr(fileName, '.');
+    if (!dot || strcasecmp(dot, ".png") != 0) {
+        TraceLog(LOG_WARNING, "IMAGE: Export image format requested not supported");
+        return false;
+    }
+    if (!WritePng(image, fileName)) {
+        TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to export image", fileName);
+        return false;
+    }
+    TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", fileName);
+    TraceLog(LOG_INFO, "FILEIO: [%s] Image exported successfully", fileName);
+    return true;
+}
+
+}  // extern "C"

@@ -1,0 +1,271 @@
+// F12 screenshots and Ctrl+F12 GIF recordings, driven by real X key events (xdotool) on a
+// real window under Xvfb. The program steps its own frames until it sees the keys arrive.
+#include "raylib.h"
+
+#include <gif_lib.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr const char *kTitle = "KIZE capture test";
+constexpr int kFrameBudget = 600;  // only reached when an event never arrives
+// A known drawing: an orange square on a background that encodes the frame number.
+constexpr int kSquareX = 200, kSquareY = 40, kSquareSize = 60;
+constexpr Color kSquare = {255, 140, 0, 255};
+
+std::string windowId;
+int frameNumber = 0;
+
+Color Background(int frame) {
+    return {static_cast<unsigned char>(frame % 256), static_cast<unsigned char>((frame / 256) % 256), 60, 255};
+}
+
+void Frame() {
+    frameNumber++;
+    BeginDrawing();
+    ClearBackground(Background(frameNumber));
+    DrawRectangle(kSquareX, kSquareY, kSquareSize, kSquareSize, kSquare);
+    EndDrawing();
+}
+
+template <typename P>
+bool StepUntil(P pred) {
+    for (int i = 0; i < kFrameBudget; i++) {
+        Frame();
+        if (pred()) return true;
+    }
+    return false;
+}
+
+std::string Output(const std::string &command) {
+    std::string out;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+void Xdo(const std::string &args) {
+    const std::string command = "xdotool " + args;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+std::string ReadAll(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Presses F12 (with Left-Ctrl held when asked) and steps until the layer has seen it;
+// returns the stdout of the frame in which the hot key ran (that frame's number goes to
+// *keyFrame). The keys are then released.
+std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
+    if (withCtrl) {
+        Xdo("keydown Control_L");
+        EXPECT_TRUE(StepUntil([] { return IsKeyDown(KEY_LEFT_CONTROL); }));
+    }
+    Xdo("keydown F12");
+    std::string log;
+    bool seen = false;
+    for (int i = 0; i < kFrameBudget && !seen; i++) {
+        testing::internal::CaptureStdout();
+        Frame();
+        log = testing::internal::GetCapturedStdout();
+        seen = IsKeyPressed(KEY_F12);
+    }
+    if (keyFrame) *keyFrame = frameNumber;
+    EXPECT_TRUE(seen) << "F12 never arrived";
+    Xdo("keyup F12");
+    if (withCtrl) Xdo("keyup Control_L");
+    EXPECT_TRUE(StepUntil([] { return !IsKeyDown(KEY_F12) && !IsKeyDown(KEY_LEFT_CONTROL); }));
+    return log;
+}
+
+struct Rgba {
+    int width = 0, height = 0;
+    unsigned char *px = nullptr;
+    explicit Rgba(const std::string &path) { px = stbi_load(path.c_str(), &width, &height, nullptr, 4); }
+    ~Rgba() { stbi_image_free(px); }
+    Color At(int x, int y) const {
+        const unsigned char *p = px + 4 * (static_cast<size_t>(y) * width + x);
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+void ExpectColor(Color got, Color want, int tolerance, const char *what) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+    EXPECT_EQ(got.a, want.a) << what;
+}
+
+// Each suite runs in a fresh working directory of its own, taken as the session's directory.
+class CaptureWindow : public testing::Test {
+protected:
+    static std::string dir;
+    static void OpenWindowIn(const std::string &name) {
+        dir = testing::TempDir() + name + "_" + std::to_string(getpid());
+        mkdir(dir.c_str(), 0755);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        InitWindow(kWidth, kHeight, kTitle);
+        ASSERT_TRUE(IsWindowReady());
+        SetTargetFPS(60);
+        Frame();
+        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
+        ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
+        std::system(("xdotool windowfocus " + windowId).c_str());
+        Frame();
+    }
+    static void TearDownTestSuite() {
+        CloseWindow();
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    static std::string Path(const std::string &file) { return dir + "/" + file; }
+};
+std::string CaptureWindow::dir;
+
+class Capture : public CaptureWindow {
+protected:
+    static void SetUpTestSuite() { OpenWindowIn("kize_capture"); }
+};
+
+TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting) {
+    // Two presses: screenshot000.png, then screenshot001.png, each holding the frame just shown.
+    for (const char *file : {"screenshot000.png", "screenshot001.png"}) {
+        SCOPED_TRACE(file);
+        int shownFrame = 0;  // the frame drawn in the step that saw the key
+        const std::string log = PressF12(false, &shownFrame);
+        ASSERT_TRUE(Exists(Path(file))) << log;
+        EXPECT_NE(log.find("INFO: SYSTEM: [" + Path(file) + "] Screenshot taken successfully\n"), std::string::npos) << log;
+        Rgba shot(Path(file));
+        ASSERT_NE(shot.px, nullptr);
+        EXPECT_EQ(shot.width, kWidth);
+        EXPECT_EQ(shot.height, kHeight);
+        ExpectColor(shot.At(kSquareX + 5, kSquareY + 5), kSquare, 0, "square");
+        ExpectColor(shot.At(kSquareX + kSquareSize + 5, kSquareY), Background(shownFrame), 0, "background of the frame shown");
+        // The frames before and after have other backgrounds: the file holds the one shown.
+        ExpectColor(shot.At(5, kHeight - 5), Background(shownFrame), 0, "bottom-left corner");
+    }
+
+    // Files that already exist are skipped, not overwritten.
+    std::ofstream(Path("screenshot002.png")) << "not mine";
+    std::ofstream(Path("screenshot003.png")) << "not mine either";
+    const std::string log = PressF12(false);
+    EXPECT_EQ(ReadAll(Path("screenshot002.png")), "not mine");
+    EXPECT_EQ(ReadAll(Path("screenshot003.png")), "not mine either");
+    ASSERT_TRUE(Exists(Path("screenshot004.png"))) << log;
+    Rgba shot(Path("screenshot004.png"));
+    ASSERT_NE(shot.px, nullptr);
+    EXPECT_EQ(shot.width, kWidth);
+}
+
+TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
+    int startFrame = 0;
+    const std::string start = PressF12(true, &startFrame);
+    const size_t at = start.find("INFO: SYSTEM: Start animated GIF recording: screenrec");
+    ASSERT_NE(at, std::string::npos) << start;
+    // The counter is shared and counted up before a recording: after screenshot004 comes 006.
+    const std::string file = start.substr(at + std::string("INFO: SYSTEM: Start animated GIF recording: ").size(), 16);
+    EXPECT_EQ(file, "screenrec006.gif");
+
+    // While recording, the blinking indicator is on screen in frames 15 to 29 of the recording.
+    bool indicatorShown = false;
+    for (int i = 0; i < 50; i++) {
+        Frame();
+        Image screen = LoadImageFromScreen();
+        ASSERT_NE(screen.data, nullptr);
+        const unsigned char *p = static_cast<unsigned char *>(screen.data) + 4 * ((kHeight - 20) * kWidth + 30);
+        indicatorShown |= p[0] == MAROON.r && p[1] == MAROON.g && p[2] == MAROON.b;
+        UnloadImage(screen);
+    }
+    EXPECT_TRUE(indicatorShown);
+    EXPECT_FALSE(Exists(Path(file))) << "written before the recording stopped";
+
+    const std::string stop = PressF12(true);
+    ASSERT_TRUE(Exists(Path(file))) << stop;
+    EXPECT_NE(stop.find("INFO: FILEIO: [" + Path(file) + "] File saved successfully\n"), std::string::npos) << stop;
+    EXPECT_NE(stop.find("INFO: SYSTEM: Finish animated GIF recording\n"), std::string::npos) << stop;
+
+    int err = 0;
+    GifFileType *gif = DGifOpenFileName(Path(file).c_str(), &err);
+    ASSERT_NE(gif, nullptr) << GifErrorString(err);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+    EXPECT_EQ(gif->SWidth, kWidth);
+    EXPECT_EQ(gif->SHeight, kHeight);
+    // About 50 frames plus the key steps were recorded: at least 5 captures, one in ten frames.
+    EXPECT_GE(gif->ImageCount, 5);
+    EXPECT_LE(gif->ImageCount, (50 + 2 * kFrameBudget) / 10);
+    for (int i = 0; i < gif->ImageCount; i++) {
+        SCOPED_TRACE("GIF frame " + std::to_string(i));
+        const SavedImage &img = gif->SavedImages[i];
+        ASSERT_EQ(img.ImageDesc.Width, kWidth);
+        ASSERT_EQ(img.ImageDesc.Height, kHeight);
+        GraphicsControlBlock gcb{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &gcb), GIF_OK);
+        EXPECT_EQ(gcb.DelayTime, 10);
+        const ColorMapObject *map = img.ImageDesc.ColorMap ? img.ImageDesc.ColorMap : gif->SColorMap;
+        ASSERT_NE(map, nullptr);
+        auto pixel = [&](int x, int y) {
+            const GifColorType c = map->Colors[img.RasterBits[y * kWidth + x]];
+            return Color{c.Red, c.Green, c.Blue, 255};
+        };
+        // Recording frame 10, 20, … after the start: the background tells which frame it was.
+        ExpectColor(pixel(kSquareX + kSquareSize + 5, kSquareY), Background(startFrame + 10 * (i + 1)), 0,
+                    "the background of every tenth frame");
+        ExpectColor(pixel(kSquareX + 5, kSquareY + 5), kSquare, 0, "square");
+        const Color indicator = pixel(30, kHeight - 20);
+        ExpectColor(indicator, Background(startFrame + 10 * (i + 1)), 0, "no recording indicator in the GIF");
+    }
+    DGifCloseFile(gif, &err);
+}
+
+// The session's directory disappears: saving fails with one log line, and nothing else happens.
+class CaptureUnwritable : public CaptureWindow {
+protected:
+    static void SetUpTestSuite() {
+        OpenWindowIn("kize_capture_gone");
+        ASSERT_EQ(rmdir(dir.c_str()), 0);
+    }
+};
+
+TEST_F(CaptureUnwritable, ScreenshotAndGifFailWithOneLineEach) {
+    const std::string shot = PressF12(false);
+    EXPECT_THAT(shot, testing::MatchesRegex("WARNING: SYSTEM: \\[" + dir +
+                                            "/screenshot[0-9]{3}\\.png\\] Screenshot could not be saved\n"));
+
+    const std::string start = PressF12(true);
+    ASSERT_NE(start.find("INFO: SYSTEM: Start animated GIF recording: screenrec"), std::string::npos) << start;
+    for (int i = 0; i < 25; i++) Frame();
+    const std::string stop = PressF12(true);
+    EXPECT_THAT(stop, testing::MatchesRegex("WARNING: SYSTEM: \\[" + dir +
+                                            "/screenrec[0-9]{3}\\.gif\\] Animated GIF could not be saved\n"));
+
+    for (int i = 0; i < 5; i++) Frame();  // still running
+    EXPECT_TRUE(IsWindowReady());
+    EXPECT_FALSE(Exists(dir));
+}
+
+}  // namespace
