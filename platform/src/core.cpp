@@ -206,7 +206,7 @@ void InitWindow(int width, int height, const char *title) {
     win.previous = GetTime();
 
     if (!rl::Init(win.renderWidth, win.renderHeight)) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: OpenGL 3.3 is not available");
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the OpenGL renderer could not start");
         ReleasePlatform();
         win.timerRunning = false;
         win.screenWidth = win.screenHeight = win.renderWidth = win.renderHeight = 0;
