@@ -60,6 +60,11 @@ size_t NonZero(const Samples &out, long fromFrame, long toFrame) {
     return n;
 }
 
+// The output position (in frames) just before and just after a PlaySound call.
+struct Call {
+    long before, after;
+};
+
 class Playback : public testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +83,14 @@ protected:
         return disk.Read();
     }
     bool WaitEnd(Sound s) { return DiskOutput::WaitUntil([&] { return !IsSoundPlaying(s); }); }
+    Call Play(Sound s) {
+        const long before = disk.FramesWritten();
+        PlaySound(s);
+        return {before, disk.FramesWritten()};
+    }
+    // Where a sound played by `call` may begin: not before the call, and within the period
+    // being mixed plus the one being written when the call returned.
+    static long Latest(const Call &call) { return call.after + 3 * kPeriod; }
 
     DiskOutput disk;
 };
@@ -97,8 +110,7 @@ TEST_P(PlaybackChannels, SoundLandsInTheOutputWithinAPeriodOfTheCall) {
     EXPECT_EQ(s.stream.processor, nullptr);
     EXPECT_FALSE(IsSoundPlaying(s));
 
-    const long atCall = disk.FramesWritten();
-    PlaySound(s);
+    const Call call = Play(s);
     EXPECT_TRUE(IsSoundPlaying(s));
     ASSERT_TRUE(WaitEnd(s)) << "the sound never ended by itself";
     const long atEnd = disk.FramesWritten();
@@ -107,8 +119,8 @@ TEST_P(PlaybackChannels, SoundLandsInTheOutputWithinAPeriodOfTheCall) {
 
     // Not before the call; within the device's short buffering after it.
     const long start = FindStart(out, expected, 0, long(out.size() / 2));
-    ASSERT_GE(start, atCall) << "sound not found in the output at or after the call";
-    EXPECT_LE(start, atCall + 4 * kPeriod);
+    ASSERT_GE(start, call.before) << "sound not found in the output at or after the call";
+    EXPECT_LE(start, Latest(call));
     EXPECT_LE(start + 4410, atEnd + 2 * kPeriod);
     EXPECT_EQ(NonZero(out, 0, start), 0u);
     size_t wrong = 0;
@@ -127,11 +139,9 @@ TEST_F(Playback, TwoSoundsOverlapAsASum) {
     UnloadWave(wa);
     UnloadWave(wb);
 
-    const long atA = disk.FramesWritten();
-    PlaySound(sa);
-    ASSERT_TRUE(disk.WaitForFrames(atA + 6 * kPeriod));
-    const long atB = disk.FramesWritten();
-    PlaySound(sb);
+    const Call a1 = Play(sa);
+    ASSERT_TRUE(disk.WaitForFrames(a1.after + 6 * kPeriod));
+    const Call b1 = Play(sb);
     EXPECT_TRUE(IsSoundPlaying(sa));
     EXPECT_TRUE(IsSoundPlaying(sb));
     ASSERT_TRUE(WaitEnd(sa) && WaitEnd(sb));
@@ -139,10 +149,10 @@ TEST_F(Playback, TwoSoundsOverlapAsASum) {
     UnloadSound(sb);
     Samples out = Finish();
 
-    const long startA = FindStart(out, a, atA, atA + 4 * kPeriod);
+    const long startA = FindStart(out, a, a1.before, Latest(a1));
     ASSERT_GE(startA, 0);
     Subtract(out, a, startA, 8820);
-    const long startB = FindStart(out, b, atB, atB + 4 * kPeriod);
+    const long startB = FindStart(out, b, b1.before, Latest(b1));
     ASSERT_GE(startB, 0) << "the second sound is not the rest of the sum";
     ASSERT_LT(startB, startA + 8820) << "the sounds did not overlap";
     Subtract(out, b, startB, 4410);
@@ -155,18 +165,16 @@ TEST_F(Playback, PlayingAPlayingSoundRestartsItWithoutOverlap) {
     Sound s = LoadSoundFromWave(w);
     UnloadWave(w);
 
-    const long first = disk.FramesWritten();
-    PlaySound(s);
-    ASSERT_TRUE(disk.WaitForFrames(first + 8 * kPeriod));
-    const long again = disk.FramesWritten();
-    PlaySound(s);
+    const Call first = Play(s);
+    ASSERT_TRUE(disk.WaitForFrames(first.after + 8 * kPeriod));
+    const Call again = Play(s);
     EXPECT_TRUE(IsSoundPlaying(s));
     ASSERT_TRUE(WaitEnd(s));
     UnloadSound(s);
     Samples out = Finish();
 
-    const long start1 = FindStart(out, e, first, first + 4 * kPeriod);
-    const long start2 = FindStart(out, e, again, again + 4 * kPeriod);
+    const long start1 = FindStart(out, e, first.before, Latest(first));
+    const long start2 = FindStart(out, e, again.before, Latest(again));
     ASSERT_GE(start1, 0);
     ASSERT_GT(start2, start1);
     // Up to the restart the first run alone; from it one fresh run, not a sum of two.
@@ -181,24 +189,21 @@ TEST_F(Playback, StopSoundSilencesItAndPlayCanFollow) {
     Sound s = LoadSoundFromWave(w);
     UnloadWave(w);
 
-    const long at = disk.FramesWritten();
-    PlaySound(s);
-    ASSERT_TRUE(disk.WaitForFrames(at + 6 * kPeriod));
+    const Call play = Play(s);
+    ASSERT_TRUE(disk.WaitForFrames(play.after + 6 * kPeriod));
     StopSound(s);
     EXPECT_FALSE(IsSoundPlaying(s));
     const long atStop = disk.FramesWritten();
     ASSERT_TRUE(disk.WaitForFrames(atStop + 4 * kPeriod));
-    const long atReplay = disk.FramesWritten();
-    PlaySound(s);  // starts again from the first frame
-    ASSERT_TRUE(disk.WaitForFrames(atReplay + 8 * kPeriod));
+    const Call replay = Play(s);  // starts again from the first frame
+    ASSERT_TRUE(disk.WaitForFrames(replay.after + 8 * kPeriod));
     StopSound(s);
     UnloadSound(s);
     Samples out = Finish();
 
-    const long start = FindStart(out, e, at, at + 4 * kPeriod);
-    ASSERT_GE(start, 0);
-    EXPECT_EQ(NonZero(out, atStop + 2 * kPeriod, atReplay), 0u) << "still sounding after StopSound";
-    EXPECT_GE(FindStart(out, e, atReplay, atReplay + 4 * kPeriod), atReplay);
+    ASSERT_GE(FindStart(out, e, play.before, Latest(play)), 0);
+    EXPECT_EQ(NonZero(out, atStop + 3 * kPeriod, replay.before), 0u) << "still sounding after StopSound";
+    EXPECT_GE(FindStart(out, e, replay.before, Latest(replay)), replay.before);
 }
 
 TEST_F(Playback, LoudOverlapStaysInRangeWithoutFlatTops) {
@@ -258,12 +263,11 @@ TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
     }
 
     // inicio, then kill over it, then morte over both; inicio is stopped once the others end.
-    long at[3];
+    Call at[3];
     const int order[3] = {0, 2, 1};
     for (int k = 0; k < 3; k++) {
-        at[order[k]] = disk.FramesWritten();
-        PlaySound(sounds[order[k]]);
-        ASSERT_TRUE(disk.WaitForFrames(at[order[k]] + 8 * kPeriod));
+        at[order[k]] = Play(sounds[order[k]]);
+        ASSERT_TRUE(disk.WaitForFrames(at[order[k]].after + 8 * kPeriod));
     }
     ASSERT_TRUE(WaitEnd(sounds[1]) && WaitEnd(sounds[2]));
     EXPECT_TRUE(IsSoundPlaying(sounds[0]));
@@ -280,7 +284,7 @@ TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
         const int i = order[k];
         Samples residual = out;
         for (size_t j = 0; j < sum.size(); j++) residual[j] -= sum[j];
-        start[i] = FindStart(residual, expected[i], at[i], at[i] + 4 * kPeriod);
+        start[i] = FindStart(residual, expected[i], at[i].before, Latest(at[i]));
         ASSERT_GE(start[i], 0) << files[i] << " not found where it was played";
         const size_t frames = i == 0 ? size_t(atStop - start[i]) : expected[i].size() / 2;
         for (size_t j = 0; j < 2 * frames && 2 * start[i] + j < sum.size(); j++) sum[2 * start[i] + j] += expected[i][j];

@@ -242,6 +242,34 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     DGifCloseFile(gif, &err);
 }
 
+// Files left by an earlier run keep their content; the numbering moves past them.
+class CaptureOverExisting : public CaptureWindow {
+protected:
+    static void SetUpTestSuite() { OpenWindowIn("kize_capture_existing"); }
+};
+
+TEST_F(CaptureOverExisting, EarlierFilesAreSkippedNotOverwritten) {
+    std::ofstream(Path("screenshot000.png")) << "earlier shot";
+    std::ofstream(Path("screenrec003.gif")) << "earlier recording";
+
+    PressF12(false);
+    EXPECT_EQ(ReadAll(Path("screenshot000.png")), "earlier shot");
+    EXPECT_TRUE(Exists(Path("screenshot001.png")));
+
+    // The counter, now 2, goes to 3 as the recording starts; 003 is taken, so it becomes 004.
+    const std::string start = PressF12(true);
+    EXPECT_NE(start.find("INFO: SYSTEM: Start animated GIF recording: screenrec004.gif\n"), std::string::npos) << start;
+    for (int i = 0; i < 12; i++) Frame();
+    PressF12(true);
+    EXPECT_EQ(ReadAll(Path("screenrec003.gif")), "earlier recording");
+    int err = 0;
+    GifFileType *gif = DGifOpenFileName(Path("screenrec004.gif").c_str(), &err);
+    ASSERT_NE(gif, nullptr) << GifErrorString(err);
+    EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+    EXPECT_GE(gif->ImageCount, 1);
+    DGifCloseFile(gif, &err);
+}
+
 // The session's directory disappears: saving fails with one log line, and nothing else happens.
 class CaptureUnwritable : public CaptureWindow {
 protected:
