@@ -29,7 +29,7 @@ int SkullCentre(const Picture &p, int *count)
 bool Save(GameProcess &game, const fs::path &to)
 {
     const fs::path from = game.dir() / ("screenshot" + [&] {
-        char b[8];
+        char b[16];
         std::snprintf(b, sizeof b, "%03d", game.screenshots() - 1);
         return std::string(b);
     }() + ".png");
@@ -50,16 +50,16 @@ int main(int argc, char **argv)
     GameProcess game(argv[1]);
     if (game.Window().empty()) return 1;
 
-    // The title screen, once the prompt is near full brightness.
-    bool saved = false;
-    for (int i = 0; i < 120 && !saved; i++) {
-        auto p = game.Screenshot();
+    // The title screen with the prompt near full brightness: watch the window until the pulse
+    // is high, then press F12. Like any key, F12 also starts play.
+    for (int i = 0; i < 600; i++) {
+        auto p = game.Grab();
         if (!p) return 1;
-        auto prompt = p->at(196, 333);
-        if (prompt.g > 200 || i == 119) saved = Save(game, out / "title.png");
+        if (p->at(196, 333).g > 200) break;
     }
+    if (!game.Screenshot()) return 1;
+    bool saved = Save(game, out / "title.png");
 
-    game.Xdotool("key space");
     // Let a few skulls come, then face them and shoot.
     auto start = std::chrono::steady_clock::now();
     bool shot = false;

@@ -98,20 +98,20 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
     ASSERT_FALSE(window.empty()) << game.Stdout() << game.Stderr();
 
     std::string name, info, hints;
-    Run("xdotool getwindowname " + window, &name);
+    RunCommand("xdotool getwindowname " + window, &name);
     EXPECT_EQ(name, "KIZE\n");
-    Run("xwininfo -id " + window, &info);
+    RunCommand("xwininfo -id " + window, &info);
     EXPECT_NE(info.find("Width: 800"), std::string::npos) << info;
     EXPECT_NE(info.find("Height: 450"), std::string::npos) << info;
-    Run("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
+    RunCommand("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
     EXPECT_NE(hints.find("minimum size: 800 by 450"), std::string::npos) << hints;
     EXPECT_NE(hints.find("maximum size: 800 by 450"), std::string::npos) << hints;
 
-    auto title = game.Screenshot();
+    // Read from the X server: the game's own F12 is a key press, which would start play.
+    auto title = game.Grab();
     ASSERT_TRUE(title);
     ASSERT_EQ(title->width, 800);
     ASSERT_EQ(title->height, 450);
-    EXPECT_TRUE(fs::exists(game.dir() / "screenshot000.png"));
 
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 29; j++) {
@@ -127,18 +127,26 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
     EXPECT_NEAR(reflection.g, 20, 2);
     EXPECT_EQ(reflection.b, 0);
 
-    // The prompt pulses; within a few screenshots it shows in green below the logo.
+    // The prompt pulses about once a second; within a bounded number of looks it shows green.
     bool prompt = false;
-    for (int shot = 0; shot < 12 && !prompt; shot++) {
-        auto picture = shot == 0 ? title : game.Screenshot();
+    for (int look = 0; look < 400 && !prompt; look++) {
+        auto picture = look == 0 ? title : game.Grab();
         ASSERT_TRUE(picture);
         for (int y = 325; y < 345 && !prompt; y++)
             for (int x = 190; x < 420 && !prompt; x++) {
                 auto p = picture->at(x, y);
-                prompt = p.r == 0 && p.g > 100 && p.b > 0 && p.b < p.g;
+                prompt = p.r == 0 && p.g > 200 && p.b > 0 && p.b < p.g;
             }
     }
     EXPECT_TRUE(prompt);
+
+    // F12 saves the frame on screen, still the title screen, as screenshot000.png.
+    auto saved = game.Screenshot();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(fs::exists(game.dir() / "screenshot000.png"));
+    EXPECT_EQ(saved->width, 800);
+    EXPECT_EQ(saved->height, 450);
+    EXPECT_TRUE(saved->at(183 + 6, 105 + 6).g >= 150) << "logo cell";
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
@@ -250,8 +258,7 @@ TEST(Game, EnemiesAppearAndCanBeFoundByTurning)
 TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying)
 {
     GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
-    ASSERT_FALSE(game.Window().empty());
-    ASSERT_TRUE(game.Screenshot());
+    ASSERT_TRUE(game.Grab());
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
     EXPECT_TRUE(AllZero(ReadAll(game.dir() / "audio.raw"))) << "a sound played";
@@ -261,7 +268,7 @@ TEST(Game, WindowCloseRequestQuitsDuringPlay)
 {
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
-    Run(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    RunCommand(std::string(KIZE_WM_DELETE) + " " + game.Window());
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
@@ -269,7 +276,7 @@ TEST(Game, WindowCloseRequestQuitsOnTheTitleScreen)
 {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty());
-    Run(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    RunCommand(std::string(KIZE_WM_DELETE) + " " + game.Window());
     EXPECT_EQ(game.WaitExit(), 0);
 }
 

@@ -11,6 +11,7 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_ONLY_PNM
 #include "stb_image.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +25,7 @@ Picture::Pixel Picture::at(int x, int y) const
 
 std::optional<Picture> LoadPicture(const fs::path &file)
 {
+    // stb_image reads the binary PPM that grab_window writes as well as PNG.
     int w, h, n;
     unsigned char *data = stbi_load(file.c_str(), &w, &h, &n, 4);
     if (!data) return std::nullopt;
@@ -35,7 +37,7 @@ std::optional<Picture> LoadPicture(const fs::path &file)
     return p;
 }
 
-int Run(const std::string &command, std::string *output)
+int RunCommand(const std::string &command, std::string *output)
 {
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
@@ -166,20 +168,20 @@ std::string GameProcess::Window()
 {
     if (!window_.empty()) return window_;
     std::string id;
-    if (Run("timeout 60 xdotool search --sync --onlyvisible --name '^KIZE$' 2>/dev/null | head -n1", &id) != 0)
+    if (RunCommand("timeout 60 xdotool search --sync --onlyvisible --name '^KIZE$' 2>/dev/null | head -n1", &id) != 0)
         return {};
     while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     window_ = id;
     if (!window_.empty()) {
         // No window manager: give the game the keyboard focus and put the pointer over it.
-        Run("xdotool windowfocus --sync " + window_ + " mousemove --window " + window_ + " 400 225");
+        RunCommand("xdotool windowfocus --sync " + window_ + " mousemove --window " + window_ + " 400 225");
     }
     return window_;
 }
 
 int GameProcess::Xdotool(const std::string &arguments)
 {
-    return Run("xdotool " + arguments);
+    return RunCommand("xdotool " + arguments);
 }
 
 std::optional<Picture> GameProcess::Screenshot()
@@ -195,5 +197,13 @@ std::optional<Picture> GameProcess::Screenshot()
     if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
     fs::path file = out.substr(open + 1, close - open - 1);
     if (file.is_relative()) file = dir_ / file;
+    return LoadPicture(file);
+}
+
+std::optional<Picture> GameProcess::Grab()
+{
+    if (Window().empty()) return std::nullopt;
+    fs::path file = dir_ / ("grab" + std::to_string(grabs_++) + ".ppm");
+    if (RunCommand(std::string(KIZE_GRAB_WINDOW) + " " + window_ + " " + file.string()) != 0) return std::nullopt;
     return LoadPicture(file);
 }

@@ -22,7 +22,7 @@ struct Picture {
 std::optional<Picture> LoadPicture(const std::filesystem::path &file);
 
 // Runs a shell command; returns its exit status and, if asked, its standard output.
-int Run(const std::string &command, std::string *output = nullptr);
+int RunCommand(const std::string &command, std::string *output = nullptr);
 
 class GameProcess {
 public:
@@ -47,7 +47,10 @@ public:
     int Xdotool(const std::string &arguments);
 
     // Presses F12 and waits for the game to report the file; returns the decoded picture.
+    // Note that F12, like any key, also starts play when the title screen is showing.
     std::optional<Picture> Screenshot();
+    // What the window shows right now, read from the X server without touching the game.
+    std::optional<Picture> Grab();
     int screenshots() const { return screenshots_; }
 
 private:
@@ -64,4 +67,5 @@ private:
     std::optional<int> status_;
     std::string window_;
     int screenshots_ = 0;
+    int grabs_ = 0;
 };

@@ -1,5 +1,5 @@
 // The game built with an undecodable enemy picture and a truncated kill sound: it says so in
-// its log, draws nothing where the skulls would be, and plays on.
+// its log, and plays on with the empty texture, which draws nothing where the skulls would be.
 #include "game_process.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +7,14 @@
 using namespace std::chrono_literals;
 
 namespace {
-int SkullPixels(const Picture &picture)
+// Everything above the horizon: the black sky, and the upper half of any skull in sight.
+int PixelsAboveTheHorizon(const Picture &picture)
 {
     int n = 0;
-    for (int y = 60; y < 255; y++)
+    for (int y = 60; y < 220; y++)
         for (int x = 0; x < picture.width; x++) {
-            if (x >= 390 && x <= 410 && y >= 215 && y <= 235) continue;  // crosshair
             Picture::Pixel p = picture.at(x, y);
-            if ((p.r < 60 && p.g > 200 && p.b > 200) || (p.r > 120 && p.g < 70 && p.b < 70)) n++;
+            if (p.r != 0 || p.g != 0 || p.b != 0) n++;
         }
     return n;
 }
@@ -36,7 +36,7 @@ TEST(DamagedAssets, StartAndPlayWithTheEmptyTexture)
         auto picture = game.Screenshot();
         ASSERT_TRUE(picture) << "the game stopped answering";
         shots++;
-        EXPECT_EQ(SkullPixels(*picture), 0) << "screenshot " << shots;
+        EXPECT_EQ(PixelsAboveTheHorizon(*picture), 0) << "screenshot " << shots;
         auto floor = picture->at(700, 330);
         EXPECT_FALSE(floor.r == 0 && floor.g == 0 && floor.b == 0) << "no floor";
         game.Xdotool("mousemove_relative -- 524 0");
