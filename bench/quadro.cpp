@@ -1,0 +1,218 @@
+// Frame cost: a title frame and a play frame with 0, 10 and 30 active enemies, with no frame
+// limiter. Each frame is split into
+//   update   AtualizarJogo (steps 2 to 10 of a play frame, the depth sort included),
+//   draw     the game's drawing calls up to EndDrawing (vertices queued; the 3D block's
+//            flushes and the floor's DrawModel already reach OpenGL here),
+//   submit   the rest of the batch handed to OpenGL (the flush at the start of EndDrawing),
+//   present  the buffer swap (Mesa's llvmpipe rasterises here, on its own threads) and the
+//            input poll,
+// in main-thread CPU time, plus the draw calls per frame. EndDrawing is reached through the
+// linker's --wrap, since the game calls it inside DesenharHud.
+// Then the update steps alone, many times over, against the 20 µs goal.
+//   bench_frame [frames] [update repetitions]
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "desenho.h"
+#include "inimigos.h"
+#include "internal.h"
+#include "jogo.h"
+#include "medida.h"
+#include "passos.h"
+#include "raylib.h"
+#include "recursos.h"
+
+extern "C" void __real_EndDrawing(void);
+
+namespace {
+
+struct EndTimes {
+    double enterCpu = 0, enterWall = 0, flushedCpu = 0, flushedWall = 0, doneCpu = 0, doneWall = 0;
+    int drawCalls = 0;
+} endTimes;
+
+// The pool with `count` active enemies, every one in the field of view (the dearest case
+// to draw), at distances from 6 to 40, one boss in ten, ordered as a play frame leaves it.
+Jogo Scene(const Jogo &base, int count) {
+    Jogo jogo = base;
+    jogo.jogando = 1;
+    jogo.timerSpawn = 0.5f;  // no spawn during the timed frame
+    for (int i = 0; i < count; i++) {
+        Inimigo &e = jogo.inimigos[i];
+        const float angle = (static_cast<float>(i % 7) - 3.0f) * 0.12f;  // within ±21° of straight ahead
+        const float distance = 6.0f + 34.0f * static_cast<float>((i * 7) % MAX_INIMIGOS) / MAX_INIMIGOS;
+        e.boss = i % 10 == 9;
+        e.posicao = {std::sin(angle) * distance, e.boss ? 3.5f : 2.5f, -std::cos(angle) * distance};
+        e.ativo = true;
+        e.vida = e.boss ? 60 : 3;
+    }
+    OrdenarInimigos(jogo.inimigos, jogo.camera.position);
+    return jogo;
+}
+
+struct Row {
+    std::vector<double> update, draw, submit, present, total, process, drawCalls;
+};
+
+void PrintRow(const char *label, const Row &r) {
+    auto us = [](const std::vector<double> &v) {
+        const bench::Summary s = bench::Summarise(v);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%7.1f (%7.1f..%7.1f)", s.median * 1e6, s.p10 * 1e6, s.p90 * 1e6);
+        return std::string(buf);
+    };
+    const bench::Summary dc = bench::Summarise(r.drawCalls);
+    std::printf("%-16s %s %s %s %s %s %s %6.0f (%.0f..%.0f)\n", label, us(r.update).c_str(), us(r.draw).c_str(),
+                us(r.submit).c_str(), us(r.present).c_str(), us(r.total).c_str(), us(r.process).c_str(), dc.median,
+                dc.min, dc.max);
+}
+
+// One frame of the given kind; update and the rest from the same snapshot every time, so
+// every frame does the same work.
+template <typename Body>
+void Frames(Row &row, int frames, Body &&body) {
+    for (int i = 0; i < frames; i++) {
+        const double proc0 = bench::ProcessCpu();
+        const double c0 = bench::ThreadCpu();
+        const double c1 = body();  // returns the thread CPU at the end of the update
+        row.update.push_back(c1 - c0);
+        row.draw.push_back(endTimes.enterCpu - c1);
+        row.submit.push_back(endTimes.flushedCpu - endTimes.enterCpu);
+        row.present.push_back(endTimes.doneCpu - endTimes.flushedCpu);
+        row.total.push_back(endTimes.doneCpu - c0);
+        row.process.push_back(bench::ProcessCpu() - proc0);
+        row.drawCalls.push_back(endTimes.drawCalls);
+    }
+}
+
+// Median of reps timings of body(), after restoring the snapshot before each.
+template <typename Body>
+bench::Summary TimeStep(const Jogo &snapshot, Jogo &jogo, int reps, Body &&body) {
+    std::vector<double> t;
+    t.reserve(reps);
+    for (int i = 0; i < reps; i++) {
+        jogo = snapshot;
+        const double t0 = bench::Now();
+        body();
+        t.push_back(bench::Now() - t0);
+    }
+    return bench::Summarise(t);
+}
+
+}  // namespace
+
+// The game's EndDrawing, split: the batch flush first (then the real EndDrawing finds it empty).
+extern "C" void __wrap_EndDrawing(void) {
+    endTimes.enterCpu = bench::ThreadCpu();
+    endTimes.enterWall = bench::Now();
+    rl::Flush();
+    endTimes.flushedCpu = bench::ThreadCpu();
+    endTimes.flushedWall = bench::Now();
+    __real_EndDrawing();
+    endTimes.doneCpu = bench::ThreadCpu();
+    endTimes.doneWall = bench::Now();
+    endTimes.drawCalls = rl::DrawCallsThisFrame();
+}
+
+int main(int argc, char **argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    const int reps = argc > 2 ? std::max(10, std::atoi(argv[2])) : 20000;
+
+    SetTraceLogLevel(LOG_WARNING);
+    SetConfigFlags(FLAG_VSYNC_HINT);
+    InitWindow(800, 450, "KIZE");
+    if (!IsWindowReady()) {
+        std::fprintf(stderr, "bench_frame: no window (is DISPLAY set?)\n");
+        return 1;
+    }
+    InitAudioDevice();
+    const Recursos recursos = CarregarRecursos();
+    Jogo base{};
+    IniciarJogo(base, 800, 450);
+    SetTargetFPS(0);  // no limiter: only the work of the frame is timed
+    std::printf("OpenGL: %s, %s\n\n", reinterpret_cast<const char *>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char *>(glGetString(GL_VERSION)));
+
+    std::printf("== Frame cost, %d frames each, main-thread CPU in us: median (p10..p90) ==\n", frames);
+    std::printf("%-16s %-25s %-25s %-25s %-25s %-25s %-25s %s\n", "frame", "update", "draw (game calls)",
+                "submit (flush)", "present (swap, poll)", "main thread total", "process (+ llvmpipe)",
+                "draw calls");
+
+    Jogo jogo = base;
+    for (int i = 0; i < 20; i++) {  // warm-up: first use of every texture and shader path
+        BeginDrawing();
+        ClearBackground(BLACK);
+        DesenharTitulo(jogo);
+        EndDrawing();
+    }
+    Row title;
+    Frames(title, frames, [&] {
+        const double c = bench::ThreadCpu();
+        BeginDrawing();
+        ClearBackground(BLACK);
+        DesenharTitulo(jogo);
+        EndDrawing();
+        return c;
+    });
+    PrintRow("title", title);
+
+    const int counts[] = {0, 10, 30};
+    const float dt = 1.0f / 60.0f;
+    for (int count : counts) {
+        const Jogo snapshot = Scene(base, count);
+        for (int i = 0; i < 20; i++) {
+            jogo = snapshot;
+            AtualizarJogo(jogo, recursos, dt, false);
+            DesenharMundo(jogo, recursos);
+            DesenharHud(jogo, recursos);
+        }
+        Row play;
+        Frames(play, frames, [&] {
+            jogo = snapshot;
+            AtualizarJogo(jogo, recursos, dt, false);
+            const double c = bench::ThreadCpu();
+            DesenharMundo(jogo, recursos);
+            DesenharHud(jogo, recursos);
+            return c;
+        });
+        char label[32];
+        std::snprintf(label, sizeof label, "play, %d enemies", count);
+        PrintRow(label, play);
+    }
+
+    std::printf("\n== Update steps alone, %d calls each from the same state, us: median p99 (goal: update under 20 us) ==\n",
+                reps);
+    std::printf("%-12s %-18s %-18s %-18s %-18s %-18s %s\n", "enemies", "AtualizarJogo", "  with a shot",
+                "  pool reversed", "OrdenarInimigos", "PerseguirEContato", "UpdateCamera+clamp");
+    for (int count : counts) {
+        const Jogo snapshot = Scene(base, count);
+        Jogo reversed = snapshot;  // nearest first: the sort's most swaps
+        for (int i = 0; i < count / 2; i++) std::swap(reversed.inimigos[i], reversed.inimigos[count - 1 - i]);
+        auto cell = [](const bench::Summary &s) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%6.2f %6.2f", s.median * 1e6, s.p99 * 1e6);
+            return std::string(buf);
+        };
+        const bench::Summary all = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
+        const bench::Summary shot = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, true); });
+        const bench::Summary worst = TimeStep(reversed, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
+        const bench::Summary sort = TimeStep(snapshot, jogo, reps, [&] { OrdenarInimigos(jogo.inimigos, jogo.camera.position); });
+        const bench::Summary chase = TimeStep(snapshot, jogo, reps, [&] { PerseguirEContato(jogo, recursos, dt); });
+        const bench::Summary cam = TimeStep(snapshot, jogo, reps, [&] { AtualizarCamera(jogo.camera); });
+        std::printf("%-12d %-18s %-18s %-18s %-18s %-18s %s\n", count, cell(all).c_str(), cell(shot).c_str(),
+                    cell(worst).c_str(), cell(sort).c_str(), cell(chase).c_str(), cell(cam).c_str());
+    }
+    const bench::Summary clockCost = TimeStep(base, jogo, reps, [] {});
+    std::printf("(the clock alone: %.2f us median; not subtracted)\n", clockCost.median * 1e6);
+
+    DescarregarSons(recursos);
+    CloseAudioDevice();
+    DescarregarGraficos(recursos);
+    CloseWindow();
+    return 0;
+}
