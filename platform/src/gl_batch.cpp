@@ -330,9 +330,9 @@ void Flush() {
     glUniform4f(s.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    // Orphan the store so the driver need not wait for the previous submission.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(Vertex)*s.vertexCount, s.vertices);
+    // A fresh store of just the queued vertices: the driver need not wait for the previous
+    // submission, and does not allocate (and, with llvmpipe, touch) the whole batch's size.
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*s.vertexCount, s.vertices, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     for (int i = 0; i < s.runCount; i++) {
         const Run &run = s.runs[i];
