@@ -62,7 +62,11 @@ struct Rgba { float r, g, b, a; };
 
 Rgba ReadPixel(const unsigned char *p, int format) {
     auto f = [&](int i) { float v; std::memcpy(&v, p + 4*i, 4); return v; };
-    unsigned short w = (unsigned short)(p[0] | (p[1] << 8));
+    auto packed = [&] { return (unsigned short)(p[0] | (p[1] << 8)); };
+    unsigned short w = 0;
+    if (format == PIXELFORMAT_UNCOMPRESSED_R5G6B5 || format == PIXELFORMAT_UNCOMPRESSED_R5G5B5A1 ||
+        format == PIXELFORMAT_UNCOMPRESSED_R4G4B4A4)
+        w = packed();
     switch (format) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return {p[0]/255.0f, p[0]/255.0f, p[0]/255.0f, 1.0f};
         case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return {p[0]/255.0f, p[0]/255.0f, p[0]/255.0f, p[1]/255.0f};
