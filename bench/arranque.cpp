@@ -141,6 +141,7 @@ int ChildSteps(double t0) {
     Report("peak RSS KiB (VmHWM)", static_cast<double>(bench::StatusKiB("VmHWM")));
     // The first frame also pays for the driver's first use of the shader (llvmpipe compiles
     // its rasteriser code on the first draw); a second frame shows the steady cost.
+    SetTargetFPS(0);  // or the limiter would pad it to 1/60 s
     laps.last = bench::Now();
     FirstTitleFrame(jogo, r);
     laps.Lap("second title frame (not in the total)");
