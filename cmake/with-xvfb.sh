@@ -15,4 +15,9 @@ done
 [ -s "$dir/display" ] || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$dir/display")"
 export LIBGL_ALWAYS_SOFTWARE=${LIBGL_ALWAYS_SOFTWARE:-1}
+# Sanitizer runs: keep Mesa's driver loaded until exit, so that LeakSanitizer can still see the
+# driver's own memory (once the driver is unloaded its blocks look leaked and unattributable).
+if [ -n "${KIZE_PRELOAD_GL_DRIVER:-}" ]; then
+    export LD_PRELOAD="$KIZE_PRELOAD_GL_DRIVER${LD_PRELOAD:+:$LD_PRELOAD}"
+fi
 "$@"
