@@ -162,7 +162,9 @@ bool FormatFor(int format, FormatInfo &f) {
     }
 }
 
-int BytesPerPixel(int format) {
+}  // namespace
+
+int PixelFormatSize(int format) {
     switch (format) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
         case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
@@ -177,8 +179,6 @@ int BytesPerPixel(int format) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 bool Init(int width, int height) {
     if (s.ready) return true;
@@ -422,7 +422,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const unsigned char *level = static_cast<const unsigned char *>(pixels);
-    int w = width, h = height, bpp = BytesPerPixel(format);
+    int w = width, h = height, bpp = PixelFormatSize(format);
     for (int i = 0; i < mipmaps; i++) {
         glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
         if (level) level += (size_t)w*h*bpp;

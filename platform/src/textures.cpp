@@ -29,23 +29,6 @@ const char *FormatName(int format) {
     return (format >= 0 && format <= 24) ? names[format] : "UNKNOWN";
 }
 
-// Bytes per pixel of the formats the conversions handle; 0 for the others.
-int PixelSize(int format) {
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4: return 2;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:
-        case PIXELFORMAT_UNCOMPRESSED_R32: return 4;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: return 12;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: return 16;
-        default: return 0;
-    }
-}
-
 // Pixels in the whole mip chain (levels are stored one after another).
 size_t ChainPixels(const Image &image) {
     size_t total = 0;
@@ -161,7 +144,7 @@ void ImageFormat(Image *image, int newFormat) {
     if (!image || !image->data || image->width == 0 || image->height == 0 || newFormat == 0 ||
         image->format == newFormat)
         return;
-    int from = PixelSize(image->format), to = PixelSize(newFormat);
+    int from = rl::PixelFormatSize(image->format), to = rl::PixelFormatSize(newFormat);
     if (from == 0 || to == 0) {
         TraceLog(LOG_WARNING, "IMAGE: Data format is compressed, can not be converted");
         return;
