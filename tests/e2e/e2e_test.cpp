@@ -162,11 +162,27 @@ TEST(Game, KeyPressStartsPlayWithTheStartSound)
     EXPECT_TRUE(IsBlack(play->at(700, 60))) << "sky";
     EXPECT_FALSE(IsBlack(play->at(700, 330))) << "floor";
     EXPECT_FALSE(IsBlack(play->at(100, 300))) << "floor";
-    EXPECT_LT(WeaponTop(*play), 300) << "weapon at rest";
-    bool text = false;  // "KILLS: 0  SCORE: 0" in GREEN at (20, 20)
-    for (int y = 20; y < 40; y++)
+    // The HUD, as the game's own F12 saved it: the weapon at rest at (240, 130) five times
+    // enlarged (its knob starts on picture row 26), three life icons from (20, 366) 74 px
+    // apart, the counts in GREEN from (20, 20), the FPS counter from (720, 420).
+    EXPECT_EQ(WeaponTop(*play), 130 + 26*5) << "weapon at rest";
+    for (int x : { 20, 94, 168 })
+        EXPECT_TRUE(Is(play->at(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
+    EXPECT_FALSE(Is(play->at(242 + 32, 366 + 25), 172, 50, 50)) << "a fourth life icon";
+    bool text = false, textLeftOf20 = false;
+    for (int y = 20; y < 40; y++) {
         for (int x = 20; x < 60; x++) text = text || Is(play->at(x, y), 0, 228, 48);
+        for (int x = 0; x < 20; x++) textLeftOf20 = textLeftOf20 || Is(play->at(x, y), 0, 228, 48);
+    }
     EXPECT_TRUE(text);
+    EXPECT_FALSE(textLeftOf20);
+    bool fps = false;  // LIME, ORANGE or RED, whatever the rate
+    for (int y = 420; y < 442; y++)
+        for (int x = 720; x < 800; x++) {
+            auto p = play->at(x, y);
+            fps = fps || Is(p, 0, 158, 47) || Is(p, 255, 161, 0) || Is(p, 230, 41, 55);
+        }
+    EXPECT_TRUE(fps);
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
