@@ -149,4 +149,30 @@ TEST(Soak, AMillionRandomPlayFramesKeepEveryInvariant) {
                 mortes, bosses, tiros, cheias);
 }
 
+// A stalled machine: now and then a frame takes seconds. Enemies then leap a long way at
+// once and timers run far below zero, but what holds between frames still holds.
+TEST(Soak, FrameTimeSpikesOfSecondsKeepEveryInvariant) {
+    constexpr int FRAMES = 50000;
+    constexpr float MAIOR_TEMPO_FRAME = 8.0f;
+    SetRandomSeed(77);
+    std::mt19937 acaso(4242);
+    std::uniform_real_distribution<float> normal(0.0f, 0.05f), pico(1.0f, MAIOR_TEMPO_FRAME);
+    std::uniform_int_distribution<int> escolha(0, 99);
+
+    Jogo jogo = JogoEmCurso();
+    int picos = 0, reinicios = 0;
+    for (int frame = 0; frame < FRAMES; frame++) {
+        const bool espiga = escolha(acaso) < 3;
+        if (espiga) picos++;
+        if (escolha(acaso) < 20 && jogo.inimigos[0].ativo) jogo.camera.target = jogo.inimigos[0].posicao;
+        const int vidasAntes = jogo.vidas;
+        AtualizarJogo(jogo, RecursosDoJogo(), espiga ? pico(acaso) : normal(acaso), escolha(acaso) < 30);
+        if (jogo.vidas > vidasAntes) reinicios++;
+        const std::string quebra = InvariantesQuebradas(jogo, MAIOR_TEMPO_FRAME);
+        ASSERT_EQ(quebra, "") << "after frame " << frame;
+    }
+    EXPECT_GT(picos, 1000);
+    EXPECT_GT(reinicios, 10);
+}
+
 }  // namespace
