@@ -111,6 +111,9 @@ bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
 SDL_Window *Win() { return static_cast<SDL_Window *>(core::Window()); }
 
 void KeyDown(int key) {
+    // Up since the last poll and down again: a new press, even though the last frame saw the
+    // key down (a second quick tap right after the first one).
+    if (!in.keyCurrent[key]) in.keyPrevious[key] = 0;
     in.keyCurrent[key] = 1;
     in.keyReleaseLater[key] = 0;
     if (in.keyQueueCount < kKeyQueue) in.keyQueue[in.keyQueueCount++] = key;
@@ -124,6 +127,7 @@ void KeyUp(int key) {
 
 void ButtonChange(int b, bool down) {
     if (down) {
+        if (!in.buttonCurrent[b]) in.buttonPrevious[b] = 0;  // a second quick click, as for keys
         in.buttonCurrent[b] = 1;
         in.buttonReleaseLater[b] = 0;
     } else if (in.buttonCurrent[b] && !in.buttonPrevious[b]) {

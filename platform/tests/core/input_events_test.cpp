@@ -82,6 +82,28 @@ TEST_F(InputEvents, TapInsideOnePollIsPressedThenReleasedInTheNextFrames) {
     EXPECT_TRUE(IsKeyUp(KEY_W));
 }
 
+TEST_F(InputEvents, SecondQuickTapInTheNextPollIsAnotherPress) {
+    Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_F12), Key(SDL_KEYUP, SDL_SCANCODE_F12)});
+    EXPECT_TRUE(IsKeyPressed(KEY_F12));
+    Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_F12), Key(SDL_KEYUP, SDL_SCANCODE_F12)});
+    EXPECT_TRUE(IsKeyPressed(KEY_F12));
+    Poll({});
+    EXPECT_FALSE(IsKeyDown(KEY_F12));
+
+    Poll({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+    EXPECT_TRUE(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));
+    Poll({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+    EXPECT_TRUE(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));
+}
+
+TEST_F(InputEvents, ReleaseAndPressOfAHeldKeyInOnePollIsANewPress) {
+    Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_S)});
+    Poll({});
+    Poll({Key(SDL_KEYUP, SDL_SCANCODE_S), Key(SDL_KEYDOWN, SDL_SCANCODE_S)});
+    EXPECT_TRUE(IsKeyPressed(KEY_S));
+    EXPECT_TRUE(IsKeyDown(KEY_S));
+}
+
 TEST_F(InputEvents, ReleaseOfAHeldKeyIsImmediate) {
     Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_S)});
     Poll({});
