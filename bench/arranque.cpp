@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
 #include "desenho.h"
 #include "jogo.h"
 #include "medida.h"
 #include "passos.h"
+#include "ativos.h"
 #include "raylib.h"
 #include "recursos.h"
 
@@ -29,22 +29,9 @@ extern char **environ;
 
 namespace {
 
-struct Asset {
-    const char *name;
-    const unsigned char *bytes;
-    unsigned size;
-};
-
-const Asset kPictures[] = {
-    {"inimigo.png", inimigo_png, inimigo_png_len}, {"boss.png", boss_png, boss_png_len},
-    {"arma.png", arma_png, arma_png_len},          {"vida.png", vida_png, vida_png_len},
-    {"tiro.png", tiro_png, tiro_png_len},          {"chao.png", chao_png, chao_png_len},
-};
-const Asset kSounds[] = {
-    {"inicio.mp3", inicio_mp3, inicio_mp3_len},
-    {"morte.mp3", morte_mp3, morte_mp3_len},
-    {"kill.mp3", kill_mp3, kill_mp3_len},
-};
+using bench::Asset;
+using bench::kPictures;
+using bench::kSounds;
 
 // The child reports "@key value" lines on stdout; the platform's own log lines are ignored.
 void Report(const std::string &key, double value) { std::printf("@%s %.9g\n", key.c_str(), value); }

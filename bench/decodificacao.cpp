@@ -9,28 +9,15 @@
 #include <cstring>
 #include <vector>
 
-#include "assets.h"
 #include "medida.h"
+#include "ativos.h"
 #include "raylib.h"
 
 namespace {
 
-struct Asset {
-    const char *name;
-    const unsigned char *bytes;
-    unsigned size;
-};
-
-const Asset kPictures[] = {
-    {"inimigo.png", inimigo_png, inimigo_png_len}, {"boss.png", boss_png, boss_png_len},
-    {"arma.png", arma_png, arma_png_len},          {"vida.png", vida_png, vida_png_len},
-    {"tiro.png", tiro_png, tiro_png_len},          {"chao.png", chao_png, chao_png_len},
-};
-const Asset kSounds[] = {
-    {"inicio.mp3", inicio_mp3, inicio_mp3_len},
-    {"morte.mp3", morte_mp3, morte_mp3_len},
-    {"kill.mp3", kill_mp3, kill_mp3_len},
-};
+using bench::Asset;
+using bench::kPictures;
+using bench::kSounds;
 
 // libspng into a malloc'ed buffer, in the PNG's own layout (fmt SPNG_FMT_PNG) or RGBA8.
 // crc: whether chunk CRCs are checked (stb_image never checks them).
