@@ -1,6 +1,7 @@
 // F12 screenshots and Ctrl+F12 GIF recordings, driven by real X key events (xdotool) on a
 // real window under Xvfb. The program steps its own frames until it sees the keys arrive.
 #include "raylib.h"
+#include "../common/x_driver.h"
 
 #include <gif_lib.h>
 #include <gmock/gmock.h>
@@ -23,6 +24,9 @@
 #pragma GCC diagnostic pop
 
 namespace {
+
+using xdriver::Output;
+using xdriver::Xdo;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
@@ -54,22 +58,6 @@ bool StepUntil(P pred) {
         if (pred()) return true;
     }
     return false;
-}
-
-std::string Output(const std::string &command) {
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
-
-void Xdo(const std::string &args) {
-    const std::string command = "xdotool " + args;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }

@@ -1,6 +1,7 @@
 // A real window under Xvfb, driven by real X input from xdotool. The program itself steps frames
 // and waits (frame by frame, with a frame budget) until its input state shows the injected events.
 #include "raylib.h"
+#include "../common/x_driver.h"
 
 #include "wm_close.h"
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+using xdriver::Output;
+using xdriver::Xdo;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
@@ -27,21 +31,6 @@ struct {
     int fps = -1;
     double time = -1;
 } atStart;
-
-std::string Output(const std::string &command) {
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    return out;
-}
-
-void Xdo(const std::string &args) {
-    const std::string command = "xdotool " + args;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
 
 void Frame() {
     BeginDrawing();

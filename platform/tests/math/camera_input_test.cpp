@@ -2,6 +2,7 @@
 // real X key and pointer events from xdotool. The program steps frames until its input state
 // shows the injected events, then runs one camera update and checks it against the frame time.
 #include "raylib.h"
+#include "../common/x_driver.h"
 #include "raymath.h"
 #include "rcamera.h"
 
@@ -14,30 +15,15 @@
 
 namespace {
 
+using xdriver::Output;
+using xdriver::Xdo;
+
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 constexpr const char *kTitle = "KIZE camera input";
 constexpr int kFrameBudget = 600;  // 10 s at 60 FPS; only reached when an event never arrives
 
 std::string windowId;
-
-std::string Output(const std::string &command)
-{
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
-
-void Xdo(const std::string &args)
-{
-    const std::string command = "xdotool " + args;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
 
 void Frame()
 {
