@@ -9,7 +9,7 @@ packages=(
     # toolchain
     g++ make cmake pkg-config
     # the platform layer: window, OpenGL loader, PNG, MP3, GIF
-    libsdl2-dev libepoxy-dev libstb-dev libmpg123-dev libgif-dev
+    libsdl2-dev libepoxy-dev libspng-dev libstb-dev libmpg123-dev libgif-dev
     # OpenGL at run time (Mesa, including its software renderer)
     libgl1 libglx-mesa0 libgl1-mesa-dri
     # tests: GoogleTest, a virtual X server, X events and window queries

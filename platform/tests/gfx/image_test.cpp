@@ -77,6 +77,39 @@ TEST(ImageFormat, AllByteValuesSurviveRgbaToRgbAndBack) {
     UnloadImage(img);
 }
 
+// The 8-bit layouts go to RGBA8 by bytes; the float path, reached through RGBA32F (which reads
+// back exactly the floats the 8-bit source gives), must agree on every byte value.
+TEST(ImageFormat, ByteLayoutsToRgbaMatchTheFloatPathForAllValues) {
+    const struct { int format, channels; } sources[] = {
+        {PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, 1}, {PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, 2},
+        {PIXELFORMAT_UNCOMPRESSED_R8G8B8, 3}, {PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 4}};
+    for (const auto &src : sources) {
+        // 256 pixels whose channels run through all byte values, each channel shifted.
+        std::vector<unsigned char> in(256*src.channels);
+        for (int i = 0; i < 256; i++)
+            for (int c = 0; c < src.channels; c++) in[i*src.channels + c] = (unsigned char)(i + 85*c);
+        Image fast = Make(16, 16, src.format, in);
+        ImageFormat(&fast, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        Image general = Make(16, 16, src.format, in);
+        ImageFormat(&general, PIXELFORMAT_UNCOMPRESSED_R32G32B32A32);
+        ImageFormat(&general, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        ASSERT_EQ(fast.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        ASSERT_EQ(general.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+        EXPECT_EQ(Bytes(fast, 256*4), Bytes(general, 256*4)) << "from format " << src.format;
+        UnloadImage(fast);
+        UnloadImage(general);
+    }
+}
+
+// Every level of a mip chain is converted, not just the first.
+TEST(ImageFormat, ByteLayoutsConvertTheWholeMipChain) {
+    Image img = Make(2, 2, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});  // 2x2 + 1x1
+    img.mipmaps = 2;
+    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    EXPECT_EQ(Bytes(img, 20), (std::vector<unsigned char>{1, 1, 1, 2, 3, 3, 3, 4, 5, 5, 5, 6, 7, 7, 7, 8, 9, 9, 9, 10}));
+    UnloadImage(img);
+}
+
 TEST(ImageFormat, NoOpCases) {
     Image empty{};
     ImageFormat(&empty, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
