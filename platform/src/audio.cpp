@@ -133,6 +133,12 @@ float *ToDeviceFormat(const Wave &w, unsigned &framesOut) {
     if (outFrames == 0 || outFrames > 0xFFFFFFFFu) return nullptr;
     auto *out = static_cast<float *>(malloc(outFrames * kDeviceChannels * sizeof(float)));
     if (!out) return nullptr;
+    if (w.sampleSize == 32 && ch == kDeviceChannels && w.sampleRate == kDeviceRate) {
+        // Already the device format (most of our MP3s): the same samples, without the per-sample switch.
+        memcpy(out, w.data, outFrames * kDeviceChannels * sizeof(float));
+        framesOut = static_cast<unsigned>(outFrames);
+        return out;
+    }
 
     const double step = static_cast<double>(w.sampleRate) / kDeviceRate;
     for (size_t i = 0; i < outFrames; i++) {

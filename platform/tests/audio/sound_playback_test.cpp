@@ -132,6 +132,70 @@ TEST_P(PlaybackChannels, SoundLandsInTheOutputWithinAPeriodOfTheCall) {
 INSTANTIATE_TEST_SUITE_P(StereoAndMono, PlaybackChannels, testing::Values(2u, 1u),
                          [](const auto &info) { return info.param == 2 ? "stereo" : "mono"; });
 
+// Float32 stereo at 44.1 kHz is copied as it stands (the stereo case above). A wave that differs
+// in sample size, channels or rate is converted: integers scaled, mono doubled, other rates
+// resampled linearly.
+struct Format {
+    const char *name;
+    unsigned sampleSize, channels, rate;
+};
+
+class PlaybackFormats : public Playback, public testing::WithParamInterface<Format> {};
+
+TEST_P(PlaybackFormats, ConvertedToFloatStereoAtTheDeviceRate) {
+    const Format f = GetParam();
+    const unsigned frames = f.rate / 10;
+    Wave src = MakeWave(frames, f.channels, 0.5f, 0.05f);
+    std::vector<float> value(size_t(frames) * f.channels);  // each sample as the device will see it
+    Wave w{frames, f.rate, f.sampleSize, f.channels, malloc(size_t(frames) * f.channels * f.sampleSize / 8)};
+    for (size_t i = 0; i < value.size(); i++) {
+        const float x = static_cast<const float *>(src.data)[i];
+        if (f.sampleSize == 8) {
+            const auto b = static_cast<unsigned char>(128 + std::lround(x * 127));
+            static_cast<unsigned char *>(w.data)[i] = b;
+            value[i] = (b - 128) / 128.0f;
+        } else if (f.sampleSize == 16) {
+            const auto v = static_cast<short>(std::lround(x * 32767));
+            static_cast<short *>(w.data)[i] = v;
+            value[i] = v / 32768.0f;
+        } else {
+            static_cast<float *>(w.data)[i] = value[i] = x;
+        }
+    }
+    UnloadWave(src);
+    const size_t outFrames = size_t(frames) * 44100 / f.rate;
+    Samples expected(outFrames * 2);
+    for (size_t i = 0; i < outFrames; i++)
+        for (unsigned c = 0; c < 2; c++) {
+            auto at = [&](size_t frame) { return value[frame * f.channels + std::min(c, f.channels - 1)]; };
+            const double pos = i * double(f.rate) / 44100;
+            const size_t i0 = std::min<size_t>(size_t(pos), frames - 1), i1 = std::min<size_t>(i0 + 1, frames - 1);
+            const float t = float(pos - double(i0));
+            expected[2 * i + c] = (at(i0) * (1.0f - t) + at(i1) * t) * kDefaultPanGain;
+        }
+
+    Sound s = LoadSoundFromWave(w);
+    UnloadWave(w);
+    ASSERT_NE(s.stream.buffer, nullptr);
+    EXPECT_EQ(s.frameCount, outFrames);
+    const Call call = Play(s);
+    ASSERT_TRUE(WaitEnd(s));
+    UnloadSound(s);
+    Samples out = Finish();
+    const long start = FindStart(out, expected, call.before, Latest(call));
+    ASSERT_GE(start, call.before) << "sound not found in the output";
+    size_t wrong = 0;
+    for (size_t i = 0; i < expected.size(); i++) wrong += !Near(out[2 * start + i], expected[i]);
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(NonZero(out, start + long(outFrames), long(out.size() / 2)), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotTheDeviceFormat, PlaybackFormats,
+                         testing::Values(Format{"s16_stereo", 16, 2, 44100}, Format{"u8_stereo", 8, 2, 44100},
+                                         Format{"f32_stereo_22050", 32, 2, 22050},
+                                         Format{"f32_stereo_48000", 32, 2, 48000}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Playback, TwoSoundsOverlapAsASum) {
     Wave wa = MakeWave(8820, 2, 0.4f, 0.03f), wb = MakeWave(4410, 1, 0.3f, 0.11f);
     const Samples a = Expected(wa), b = Expected(wb);
