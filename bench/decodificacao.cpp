@@ -1,5 +1,5 @@
-// Decoding without a window: the six PNGs through stb_image (what LoadImageFromMemory uses)
-// against libspng, the conversion to RGBA8 with the black key, and the three MP3s through
+// Decoding without a window: the six PNGs through stb_image, libspng (with and without checksum
+// checks) and LoadImageFromMemory (libspng without checks since the switch), the conversion to RGBA8 with the black key, and the three MP3s through
 // libmpg123 (LoadWaveFromMemory). Every figure is the median and range of REPS runs.
 //   bench_decode [reps]
 #include <spng.h>
@@ -12,6 +12,17 @@
 #include "medida.h"
 #include "ativos.h"
 #include "raylib.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -55,11 +66,16 @@ int main(int argc, char **argv) {
     SetTraceLogLevel(LOG_WARNING);
 
     std::printf("== PNG decoding, %d runs each, ms: median [min .. max] ==\n", reps);
-    std::printf("%-12s %-15s %-24s %-24s %-24s %-24s %s\n", "picture", "size", "stb_image (native)",
-                "libspng (native)", "libspng (native, no CRC)", "libspng -> RGBA8", "same pixels");
-    double totalStb = 0, totalSpng = 0, totalSpngNoCrc = 0, totalSpngRgba = 0;
+    std::printf("%-12s %-15s %-24s %-24s %-24s %-24s %-24s %s\n", "picture", "size", "stb_image (native)",
+                "libspng (native)", "libspng (native, no CRC)", "libspng -> RGBA8", "LoadImageFromMemory",
+                "same pixels");
+    double totalStb = 0, totalSpng = 0, totalSpngNoCrc = 0, totalSpngRgba = 0, totalLoad = 0;
     for (const Asset &a : kPictures) {
         const bench::Summary stb = Time(reps, [&] {
+            int w, h, c;
+            stbi_image_free(stbi_load_from_memory(a.bytes, static_cast<int>(a.size), &w, &h, &c, 0));
+        });
+        const bench::Summary load = Time(reps, [&] {
             Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
             UnloadImage(img);
         });
@@ -68,26 +84,30 @@ int main(int argc, char **argv) {
         const bench::Summary spngNoCrc = Time(reps, [&] { std::free(DecodeSpng(a, SPNG_FMT_PNG, false, n)); });
         const bench::Summary spngRgba = Time(reps, [&] { std::free(DecodeSpng(a, SPNG_FMT_RGBA8, true, n)); });
 
-        // Both decoders must give the same pixels, or the comparison means nothing.
+        // Every decoder must give the same pixels, or the comparison means nothing.
         Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
         unsigned char *ours = DecodeSpng(a, SPNG_FMT_PNG, true, n);
+        int w = 0, h = 0, c = 0;
+        stbi_uc *ref = stbi_load_from_memory(a.bytes, static_cast<int>(a.size), &w, &h, &c, 0);
         const int bpp = img.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8 ? 3 : 4;
-        const bool same = ours && img.data && n == static_cast<size_t>(img.width) * img.height * bpp &&
-                          std::memcmp(ours, img.data, n) == 0;
+        const bool same = ours && ref && img.data && n == static_cast<size_t>(img.width) * img.height * bpp &&
+                          c == bpp && std::memcmp(ours, img.data, n) == 0 && std::memcmp(ref, img.data, n) == 0;
+        stbi_image_free(ref);
         char dims[32];
         std::snprintf(dims, sizeof dims, "%dx%d %s", img.width, img.height, bpp == 3 ? "RGB" : "RGBA");
-        std::printf("%-12s %-15s %-24s %-24s %-24s %-24s %s\n", a.name, dims, bench::Spread(stb, 1e3, 3).c_str(),
+        std::printf("%-12s %-15s %-24s %-24s %-24s %-24s %-24s %s\n", a.name, dims, bench::Spread(stb, 1e3, 3).c_str(),
                     bench::Spread(spng, 1e3, 3).c_str(), bench::Spread(spngNoCrc, 1e3, 3).c_str(),
-                    bench::Spread(spngRgba, 1e3, 3).c_str(), same ? "yes" : "NO");
+                    bench::Spread(spngRgba, 1e3, 3).c_str(), bench::Spread(load, 1e3, 3).c_str(), same ? "yes" : "NO");
         std::free(ours);
         UnloadImage(img);
         totalStb += stb.median;
         totalSpng += spng.median;
         totalSpngNoCrc += spngNoCrc.median;
         totalSpngRgba += spngRgba.median;
+        totalLoad += load.median;
     }
-    std::printf("%-12s %-15s %-24.3f %-24.3f %-24.3f %-24.3f\n", "all six", "", totalStb * 1e3, totalSpng * 1e3,
-                totalSpngNoCrc * 1e3, totalSpngRgba * 1e3);
+    std::printf("%-12s %-15s %-24.3f %-24.3f %-24.3f %-24.3f %-24.3f\n", "all six", "", totalStb * 1e3, totalSpng * 1e3,
+                totalSpngNoCrc * 1e3, totalSpngRgba * 1e3, totalLoad * 1e3);
 
     std::printf("\n== After decoding: ImageFormat(RGBA8) + ImageColorReplace(BLACK, BLANK), ms ==\n");
     double totalConvert = 0;
@@ -109,7 +129,7 @@ int main(int argc, char **argv) {
             key.push_back(t2 - t1);
             UnloadImage(img);
         }
-        // The same conversion done on bytes (what ImageFormat could do for 8-bit sources).
+        // A plain byte loop, the floor for ImageFormat's own byte path.
         std::vector<double> bytes;
         if (original.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8) {
             for (int i = 0; i < reps; i++) {
@@ -132,7 +152,7 @@ int main(int argc, char **argv) {
         std::printf("%-12s ImageFormat %-24s ImageColorReplace %-24s", a.name, bench::Spread(f, 1e3, 3).c_str(),
                     bench::Spread(k, 1e3, 3).c_str());
         if (!bytes.empty())
-            std::printf(" RGB->RGBA on bytes (a possible fast path) %s", bench::Spread(bench::Summarise(bytes), 1e3, 3).c_str());
+            std::printf(" plain RGB->RGBA byte loop %s", bench::Spread(bench::Summarise(bytes), 1e3, 3).c_str());
         std::printf("\n");
         totalConvert += f.median + k.median;
     }
