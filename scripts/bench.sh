@@ -10,13 +10,7 @@ cd "$(dirname "$0")/.."
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 
-# libspng is only needed here, as the comparison for the PNG decoder.
-if ! dpkg-query -W -f='${Status}' libspng-dev 2>/dev/null | grep -q "install ok installed"; then
-    echo "bench: installing libspng-dev"
-    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends libspng-dev
-fi
+scripts/install-packages.sh
 
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=ON >/dev/null
