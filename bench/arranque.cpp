@@ -22,10 +22,9 @@
 #include "medida.h"
 #include "passos.h"
 #include "ativos.h"
+#include "filho.h"
 #include "raylib.h"
 #include "recursos.h"
-
-extern char **environ;
 
 namespace {
 
@@ -162,43 +161,12 @@ int ChildGame(double t0) {
     return 0;
 }
 
-// Starts this program as a child of the given kind and collects its "@key value" lines.
-bool RunChild(const char *self, const char *kind, std::vector<std::string> &order,
-              std::map<std::string, std::vector<double>> &values) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
+// Starts this program as a child of the given kind, telling it the time of its start.
+bool RunChild(const char *self, const char *kind, std::vector<std::string> &order, bench::Figures &values) {
     char start[64];
-    pid_t pid = 0;
-    const double t0 = bench::Now();
-    std::snprintf(start, sizeof start, "%.9f", t0);
+    std::snprintf(start, sizeof start, "%.9f", bench::Now());
     char *argv[] = {const_cast<char *>(self), const_cast<char *>(kind), start, nullptr};
-    const int rc = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return false;
-    }
-    FILE *out = fdopen(fds[0], "r");
-    char line[512];
-    while (std::fgets(line, sizeof line, out)) {
-        if (line[0] != '@') continue;
-        char *space = std::strrchr(line, ' ');
-        if (!space) continue;
-        *space = '\0';
-        const std::string key = line + 1;
-        if (!values.count(key)) order.push_back(key);
-        values[key].push_back(std::strtod(space + 1, nullptr));
-    }
-    std::fclose(out);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::RunChild(argv, values, &order);
 }
 
 bool StartsWith(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "assets.h"
+#include "filho.h"
 #include "desenho.h"
 #include "inimigos.h"
 #include "jogo.h"
@@ -29,8 +30,6 @@
 #include "passos.h"
 #include "raylib.h"
 #include "recursos.h"
-
-extern char **environ;
 
 namespace {
 
@@ -101,37 +100,8 @@ int ChildWindow(bool assets) {
     return 0;
 }
 
-using Figures = std::map<std::string, std::vector<double>>;
-
-// Runs argv with stdout on a pipe and collects "@key value" lines.
-bool RunChild(char *const argv[], Figures &figures) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return false;
-    }
-    FILE *out = fdopen(fds[0], "r");
-    char line[512];
-    while (std::fgets(line, sizeof line, out)) {
-        char key[128];
-        double value = 0;
-        if (std::sscanf(line, "@%127s %lf", key, &value) == 2) figures[key].push_back(value);
-    }
-    std::fclose(out);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::Figures;
+using bench::RunChild;
 
 // The real game: sampled every 100 ms for 3 s on its title screen, then asked to close
 // (SIGTERM is SDL's quit request) and killed if it does not.
