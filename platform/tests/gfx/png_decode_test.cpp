@@ -74,7 +74,7 @@ Bytes Zlib(const Bytes &raw) {
     return z;
 }
 
-struct Spec {
+struct PngCase {
     const char *name;
     int colorType;  // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
     int depth;
@@ -85,24 +85,24 @@ struct Spec {
 
 int Channels(int colorType) { return colorType == 2 ? 3 : colorType == 4 ? 2 : colorType == 6 ? 4 : 1; }
 
-int PaletteSize(const Spec &s) { return std::min(1 << s.depth, 20); }
+int PaletteSize(const PngCase &s) { return std::min(1 << s.depth, 20); }
 
 // Samples (each < 2^depth) of pixel (x, y); about one pixel in five equals the tRNS key.
-uint32_t Sample(const Spec &s, int x, int y, int c) {
+uint32_t Sample(const PngCase &s, int x, int y, int c) {
     const uint32_t max = (1u << s.depth) - 1;
     if (s.colorType == 3) return uint32_t(x*7 + y*3) % uint32_t(PaletteSize(s));
     if ((x + 2*y) % 5 == 0) return uint32_t(c*37 + 5) & max;  // the key colour
     return (uint32_t(x)*2654435761u + uint32_t(y)*40503u + uint32_t(c)*977u) >> 7 & max;
 }
 
-Bytes Key(const Spec &s) {
+Bytes Key(const PngCase &s) {
     Bytes k;
     for (int c = 0; c < Channels(s.colorType); c++) k.push_back(0), k.push_back(uint8_t((c*37 + 5) & ((1u << s.depth) - 1)));
     return k;
 }
 
 // Scanlines of one (sub)image with filter type `row % 5` applied.
-void Scanlines(const Spec &s, int x0, int y0, int dx, int dy, Bytes &raw) {
+void Scanlines(const PngCase &s, int x0, int y0, int dx, int dy, Bytes &raw) {
     const int w = (s.width - x0 + dx - 1)/dx, h = (s.height - y0 + dy - 1)/dy;
     if (w <= 0 || h <= 0) return;
     const int bits = Channels(s.colorType)*s.depth, bpp = std::max(1, bits/8);
@@ -129,7 +129,7 @@ void Scanlines(const Spec &s, int x0, int y0, int dx, int dy, Bytes &raw) {
     }
 }
 
-Bytes WritePng(const Spec &s) {
+Bytes WritePng(const PngCase &s) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
     Put32(ihdr, uint32_t(s.width)), Put32(ihdr, uint32_t(s.height));
@@ -204,7 +204,7 @@ bool MatchesStb(const uint8_t *data, size_t size, const std::string &what) {
     return ref != nullptr;
 }
 
-const Spec kSpecs[] = {
+const PngCase kPngCases[] = {
     {"grey 1-bit", 0, 1}, {"grey 2-bit", 0, 2}, {"grey 4-bit", 0, 4}, {"grey 8-bit", 0, 8}, {"grey 16-bit", 0, 16},
     {"grey 2-bit keyed", 0, 2, false, true}, {"grey 8-bit keyed", 0, 8, false, true},
     {"grey 16-bit keyed", 0, 16, false, true},
@@ -221,7 +221,7 @@ const Spec kSpecs[] = {
 };
 
 TEST(PngDecode, EveryColourTypeAndDepthAsStbImageReadsIt) {
-    for (const Spec &s : kSpecs) {
+    for (const PngCase &s : kPngCases) {
         const Bytes png = WritePng(s);
         EXPECT_TRUE(MatchesStb(png.data(), png.size(), s.name)) << s.name << ": the writer made a bad file";
     }
@@ -284,7 +284,7 @@ TEST(PngDecode, DamagedFilesFailCleanly) {
 #ifdef KIZE_HAVE_ASSETS
     big.assign(inimigo_png, inimigo_png + inimigo_png_len);
 #else
-    Spec s{"big", 2, 8};
+    PngCase s{"big", 2, 8};
     s.width = s.height = 300;
     big = WritePng(s);
 #endif
