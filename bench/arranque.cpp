@@ -47,11 +47,7 @@ struct Laps {
 };
 
 void FirstTitleFrame(Jogo &jogo, const Recursos &recursos) {
-    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
-        jogo.jogando = 1;
-        PlaySound(recursos.somInicio);
-        DisableCursor();
-    }
+    TransicaoDeInicio(jogo, recursos);
     BeginDrawing();
     ClearBackground(BLACK);
     DesenharTitulo(jogo);

@@ -49,6 +49,14 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela) {
     jogo.jogando = 0;
 }
 
+void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos) {
+    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+        jogo.jogando = 1;
+        PlaySound(recursos.somInicio);
+        DisableCursor();
+    }
+}
+
 void AtualizarJogo(Jogo &jogo, const Recursos &recursos, float tempoFrame, bool botaoPressionado) {
     ContarTempos(jogo, tempoFrame);
     AtualizarCamera(jogo.camera);

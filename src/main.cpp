@@ -31,11 +31,7 @@ int main() {
     while (!WindowShouldClose()) {
         if (jogo.jogando == 0) {
             // Title frame: a key, or else a left click, starts play from the next frame on.
-            if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
-                jogo.jogando = 1;
-                PlaySound(recursos.somInicio);
-                DisableCursor();
-            }
+            TransicaoDeInicio(jogo, recursos);
 
             BeginDrawing();
             ClearBackground(BLACK);
