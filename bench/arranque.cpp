@@ -13,16 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "desenho.h"
-#include "jogo.h"
-#include "medida.h"
-#include "passos.h"
+#include "arena.h"
 #include "ativos.h"
 #include "filho.h"
+#include "jogo.h"
+#include "medida.h"
+#include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
 
@@ -46,12 +47,14 @@ struct Laps {
     }
 };
 
-void FirstTitleFrame(Jogo &jogo, const Recursos &recursos) {
-    TransicaoDeInicio(jogo, recursos);
-    BeginDrawing();
-    ClearBackground(BLACK);
-    DesenharTitulo(jogo);
-    EndDrawing();
+// The figures out first, then main()'s teardown.
+int Close(const Recursos &r) {
+    std::fflush(stdout);
+    DescarregarSons(r);
+    CloseAudioDevice();
+    DescarregarGraficos(r);
+    CloseWindow();
+    return 0;
 }
 
 // main()'s start-up, with every picture and sound timed step by step.
@@ -70,13 +73,13 @@ int ChildSteps(double t0) {
 
     Recursos r{};
     Texture2D *textures[] = {&r.texInimigo, &r.texBoss, &r.texArma, &r.texVida, &r.texTiro, &r.texChao};
-    for (int i = 0; i < 6; i++) {
+    for (size_t i = 0; i < kPictures.size() && i < std::size(textures); i++) {
         const Asset &a = kPictures[i];
         const std::string n = a.name;
         const size_t heapBefore = bench::HeapInUse();
         laps.last = bench::Now();
         // CarregarTexturaBinaria, one call at a time.
-        Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
+        Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.length));
         laps.Lap("decode " + n);
         ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
         ImageColorReplace(&img, BLACK, BLANK);
@@ -91,12 +94,12 @@ int ChildSteps(double t0) {
                static_cast<double>(bench::HeapInUse()) - static_cast<double>(heapBefore) - texels);
     }
     Sound *sounds[] = {&r.somInicio, &r.somMorte, &r.somKill};
-    for (int i = 0; i < 3; i++) {
+    for (size_t i = 0; i < kSounds.size() && i < std::size(sounds); i++) {
         const Asset &a = kSounds[i];
         const std::string n = a.name;
         const size_t heapBefore = bench::HeapInUse();
         laps.last = bench::Now();
-        const Wave w = LoadWaveFromMemory(".mp3", a.bytes, static_cast<int>(a.size));
+        const Wave w = LoadWaveFromMemory(".mp3", a.bytes, static_cast<int>(a.length));
         laps.Lap("decode " + n);
         *sounds[i] = LoadSoundFromWave(w);
         laps.Lap("sound from wave " + n);
@@ -107,7 +110,7 @@ int ChildSteps(double t0) {
         Report("kept heap bytes " + n + " beyond the sound's samples",
                static_cast<double>(bench::HeapInUse()) - static_cast<double>(heapBefore) - soundBytes);
     }
-    r.modeloChao = LoadModelFromMesh(GenMeshPlane(100.0f, 100.0f, 1, 1));
+    r.modeloChao = LoadModelFromMesh(GenMeshPlane(LADO_CHAO, LADO_CHAO, 1, 1));
     r.modeloChao.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = r.texChao;
     laps.Lap("floor model");
 
@@ -115,7 +118,7 @@ int ChildSteps(double t0) {
     IniciarJogo(jogo, 800, 450);
     SetTargetFPS(60);
     laps.Lap("game state + SetTargetFPS");
-    FirstTitleFrame(jogo, r);
+    RodarQuadroDeTitulo(jogo, r);
     laps.Lap("first title frame (drawn and presented)");
     Report("total", bench::Now() - t0);
     Report("RSS KiB before the assets", static_cast<double>(rssLoading));
@@ -125,15 +128,9 @@ int ChildSteps(double t0) {
     // its rasteriser code on the first draw); a second frame shows the steady cost.
     SetTargetFPS(0);  // or the limiter would pad it to 1/60 s
     laps.last = bench::Now();
-    FirstTitleFrame(jogo, r);
+    RodarQuadroDeTitulo(jogo, r);
     laps.Lap("second title frame (not in the total)");
-    std::fflush(stdout);
-
-    DescarregarSons(r);
-    CloseAudioDevice();
-    DescarregarGraficos(r);
-    CloseWindow();
-    return 0;
+    return Close(r);
 }
 
 // The game's own start-up functions, unsplit.
@@ -147,14 +144,9 @@ int ChildGame(double t0) {
     Jogo jogo{};
     IniciarJogo(jogo, 800, 450);
     SetTargetFPS(60);
-    FirstTitleFrame(jogo, r);
+    RodarQuadroDeTitulo(jogo, r);
     Report("total", bench::Now() - t0);
-    std::fflush(stdout);
-    DescarregarSons(r);
-    CloseAudioDevice();
-    DescarregarGraficos(r);
-    CloseWindow();
-    return 0;
+    return Close(r);
 }
 
 // Starts this program as a child of the given kind, telling it the time of its start.

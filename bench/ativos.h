@@ -1,25 +1,27 @@
-// The nine embedded assets by name, for the benchmarks that decode them one by one.
+// The embedded assets split into pictures and sounds, each in the table's order (the game's
+// load order), for the benchmarks that decode them one by one.
 #pragma once
+
+#include <cstring>
+#include <vector>
 
 #include "assets.h"
 
 namespace bench {
 
-struct Asset {
-    const char *name;
-    const unsigned char *bytes;
-    unsigned size;
-};
+using Asset = EmbeddedAsset;
 
-inline const Asset kPictures[] = {
-    {"inimigo.png", inimigo_png, inimigo_png_len}, {"boss.png", boss_png, boss_png_len},
-    {"arma.png", arma_png, arma_png_len},          {"vida.png", vida_png, vida_png_len},
-    {"tiro.png", tiro_png, tiro_png_len},          {"chao.png", chao_png, chao_png_len},
-};
-inline const Asset kSounds[] = {
-    {"inicio.mp3", inicio_mp3, inicio_mp3_len},
-    {"morte.mp3", morte_mp3, morte_mp3_len},
-    {"kill.mp3", kill_mp3, kill_mp3_len},
-};
+inline std::vector<Asset> AssetsOfType(const char *extension) {
+    std::vector<Asset> found;
+    const size_t n = std::strlen(extension);
+    for (const Asset &a : embedded_assets) {
+        const size_t len = std::strlen(a.name);
+        if (len >= n && std::strcmp(a.name + len - n, extension) == 0) found.push_back(a);
+    }
+    return found;
+}
+
+inline const std::vector<Asset> kPictures = AssetsOfType(".png");
+inline const std::vector<Asset> kSounds = AssetsOfType(".mp3");
 
 }  // namespace bench

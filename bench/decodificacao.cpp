@@ -37,7 +37,7 @@ unsigned char *DecodeSpng(const Asset &a, int fmt, bool crc, size_t &outSize) {
     if (!ctx) return nullptr;
     if (!crc) spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE);
     unsigned char *out = nullptr;
-    if (spng_set_png_buffer(ctx, a.bytes, a.size) == 0 && spng_decoded_image_size(ctx, fmt, &outSize) == 0) {
+    if (spng_set_png_buffer(ctx, a.bytes, a.length) == 0 && spng_decoded_image_size(ctx, fmt, &outSize) == 0) {
         out = static_cast<unsigned char *>(std::malloc(outSize));
         if (out && spng_decode_image(ctx, out, outSize, fmt, 0) != 0) {
             std::free(out);
@@ -50,13 +50,7 @@ unsigned char *DecodeSpng(const Asset &a, int fmt, bool crc, size_t &outSize) {
 
 template <typename F>
 bench::Summary Time(int reps, F &&body) {
-    std::vector<double> t;
-    for (int i = 0; i < reps; i++) {
-        const double t0 = bench::Now();
-        body();
-        t.push_back(bench::Now() - t0);
-    }
-    return bench::Summarise(t);
+    return bench::TimeRepeated(reps, [] {}, body);
 }
 
 }  // namespace
@@ -73,10 +67,10 @@ int main(int argc, char **argv) {
     for (const Asset &a : kPictures) {
         const bench::Summary stb = Time(reps, [&] {
             int w, h, c;
-            stbi_image_free(stbi_load_from_memory(a.bytes, static_cast<int>(a.size), &w, &h, &c, 0));
+            stbi_image_free(stbi_load_from_memory(a.bytes, static_cast<int>(a.length), &w, &h, &c, 0));
         });
         const bench::Summary load = Time(reps, [&] {
-            Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
+            Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.length));
             UnloadImage(img);
         });
         size_t n = 0;
@@ -85,10 +79,10 @@ int main(int argc, char **argv) {
         const bench::Summary spngRgba = Time(reps, [&] { std::free(DecodeSpng(a, SPNG_FMT_RGBA8, true, n)); });
 
         // Every decoder must give the same pixels, or the comparison means nothing.
-        Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
+        Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.length));
         unsigned char *ours = DecodeSpng(a, SPNG_FMT_PNG, true, n);
         int w = 0, h = 0, c = 0;
-        stbi_uc *ref = stbi_load_from_memory(a.bytes, static_cast<int>(a.size), &w, &h, &c, 0);
+        stbi_uc *ref = stbi_load_from_memory(a.bytes, static_cast<int>(a.length), &w, &h, &c, 0);
         const int bpp = img.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8 ? 3 : 4;
         const bool same = ours && ref && img.data && n == static_cast<size_t>(img.width) * img.height * bpp &&
                           c == bpp && std::memcmp(ours, img.data, n) == 0 && std::memcmp(ref, img.data, n) == 0;
@@ -112,7 +106,7 @@ int main(int argc, char **argv) {
     std::printf("\n== After decoding: ImageFormat(RGBA8) + ImageColorReplace(BLACK, BLANK), ms ==\n");
     double totalConvert = 0;
     for (const Asset &a : kPictures) {
-        Image original = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.size));
+        Image original = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.length));
         std::vector<double> fmt, key;
         for (int i = 0; i < reps; i++) {
             Image img = original;
@@ -164,7 +158,7 @@ int main(int argc, char **argv) {
         Wave w{};
         const bench::Summary s = Time(reps, [&] {
             UnloadWave(w);
-            w = LoadWaveFromMemory(".mp3", a.bytes, static_cast<int>(a.size));
+            w = LoadWaveFromMemory(".mp3", a.bytes, static_cast<int>(a.length));
         });
         const double seconds = w.sampleRate ? static_cast<double>(w.frameCount) / w.sampleRate : 0;
         std::printf("%-12s %6.2f s of %u ch  decode %-24s  %.0fx real time, wave %zu KiB\n", a.name, seconds,

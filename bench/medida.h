@@ -49,6 +49,20 @@ inline Summary Summarise(std::vector<double> v) {
     return s;
 }
 
+// Wall time of body(), reps times, each after an untimed prepare().
+template <typename Prepare, typename Body>
+Summary TimeRepeated(int reps, Prepare &&prepare, Body &&body) {
+    std::vector<double> t;
+    t.reserve(static_cast<size_t>(reps));
+    for (int i = 0; i < reps; i++) {
+        prepare();
+        const double t0 = Now();
+        body();
+        t.push_back(Now() - t0);
+    }
+    return Summarise(t);
+}
+
 // A field of /proc/<pid>/status in KiB ("VmRSS", "VmHWM", "RssAnon", …); -1 if absent.
 inline long StatusKiB(const char *field, pid_t pid = 0) {
     char path[64];

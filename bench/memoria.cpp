@@ -21,17 +21,22 @@
 #include <string>
 #include <vector>
 
-#include "assets.h"
+#include "ativos.h"
 #include "filho.h"
-#include "desenho.h"
 #include "inimigos.h"
 #include "jogo.h"
 #include "medida.h"
-#include "passos.h"
+#include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
 
 namespace {
+
+unsigned EmbeddedBytes() {
+    unsigned total = 0;
+    for (const EmbeddedAsset &a : embedded_assets) total += a.length;
+    return total;
+}
 
 void Report(const char *key, long kib) { std::printf("@%s %ld\n", key, kib); }
 
@@ -45,27 +50,21 @@ void ReportEnd(long startKiB) {
 int ChildDecode() {
     const long start = bench::StatusKiB("VmRSS");
     SetTraceLogLevel(LOG_WARNING);
-    const unsigned char *png[] = {inimigo_png, boss_png, arma_png, vida_png, tiro_png, chao_png};
-    const unsigned pngLen[] = {inimigo_png_len, boss_png_len, arma_png_len, vida_png_len, tiro_png_len, chao_png_len};
-    for (int i = 0; i < 6; i++) {
-        Image img = LoadImageFromMemory(".png", png[i], static_cast<int>(pngLen[i]));
+    for (const bench::Asset &a : bench::kPictures) {
+        Image img = LoadImageFromMemory(".png", a.bytes, static_cast<int>(a.length));
         ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
         ImageColorReplace(&img, BLACK, BLANK);
         UnloadImage(img);
     }
-    const unsigned char *mp3[] = {inicio_mp3, morte_mp3, kill_mp3};
-    const unsigned mp3Len[] = {inicio_mp3_len, morte_mp3_len, kill_mp3_len};
-    for (int i = 0; i < 3; i++) UnloadWave(LoadWaveFromMemory(".mp3", mp3[i], static_cast<int>(mp3Len[i])));
+    for (const bench::Asset &a : bench::kSounds)
+        UnloadWave(LoadWaveFromMemory(".mp3", a.bytes, static_cast<int>(a.length)));
     ReportEnd(start);
     return 0;
 }
 
 void TitleFrames(const Jogo &jogo, int n) {
     for (int i = 0; i < n; i++) {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        DesenharTitulo(jogo);
-        EndDrawing();
+        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
     }
 }
 
@@ -83,12 +82,11 @@ int ChildWindow(bool assets) {
     SetTargetFPS(0);  // memory does not depend on the pacing
     TitleFrames(jogo, 60);
     if (assets) {
-        jogo.jogando = 1;
+        jogo.jogando = true;
         for (int i = 0; i < MAX_INIMIGOS; i++) SpawnInimigo(jogo.inimigos, i % 10 == 9);
         for (int i = 0; i < 120; i++) {
             AtualizarJogo(jogo, recursos, 1.0f / 60.0f, i % 10 == 0);
-            DesenharMundo(jogo, recursos);
-            DesenharHud(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos);
         }
     }
     ReportEnd(start);
@@ -208,8 +206,7 @@ int main(int argc, char **argv) {
         const long s = FileSize(stripped);
         std::printf("%-58s %ld bytes (%.2f MiB), of which %u bytes are the nine embedded assets\n", "stripped", s,
                     s / 1048576.0,
-                    inimigo_png_len + boss_png_len + arma_png_len + vida_png_len + tiro_png_len + chao_png_len +
-                        inicio_mp3_len + morte_mp3_len + kill_mp3_len);
+                    EmbeddedBytes());
         unlink(stripped.c_str());
     }
     if (failed) std::printf("\n(%d runs failed)\n", failed);

@@ -1,13 +1,15 @@
 // Frame cost: a title frame and a play frame with 0, 10 and 30 active enemies, with no frame
 // limiter. Each frame is split into
-//   update   AtualizarJogo (steps 2 to 10 of a play frame, the depth sort included),
+//   update   AtualizarJogo (every update step of a play frame, the depth sort included),
 //   draw     the game's drawing calls up to EndDrawing (vertices queued; the 3D block's
 //            flushes and the floor's DrawModel already reach OpenGL here),
 //   submit   the rest of the batch handed to OpenGL (the flush at the start of EndDrawing),
 //   present  the buffer swap (Mesa's llvmpipe rasterises here, on its own threads) and the
 //            input poll,
-// in main-thread CPU time, plus the draw calls per frame. EndDrawing is reached through the
-// linker's --wrap, since the game calls it inside DesenharHud.
+// in main-thread CPU time, plus the draw calls per frame. The frame runs through the game's own
+// frame functions; the phases are told apart by watching OpenGL through libepoxy's dispatch
+// pointers: every batch flush starts with glUseProgram, so the frame's last glUseProgram opens
+// EndDrawing's flush, and its last draw call closes it.
 // Then the update steps alone, many times over, against the 20 µs goal.
 //   bench_frame [frames] [update repetitions]
 #include <epoxy/gl.h>
@@ -18,38 +20,77 @@
 #include <utility>
 #include <vector>
 
-#include "desenho.h"
 #include "inimigos.h"
-#include "internal.h"
 #include "jogo.h"
 #include "medida.h"
-#include "passos.h"
+#include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
 
-extern "C" void __real_EndDrawing(void);
-
 namespace {
 
-struct EndTimes {
-    double enterCpu = 0, enterWall = 0, flushedCpu = 0, flushedWall = 0, doneCpu = 0, doneWall = 0;
+// What the OpenGL hooks saw in the current frame (thread CPU, seconds).
+struct GlWatch {
+    double lastUseProgramCpu = 0, lastDrawDoneCpu = 0;
     int drawCalls = 0;
-} endTimes;
+    void Reset() { *this = GlWatch{}; }
+} gl;
+
+PFNGLUSEPROGRAMPROC realUseProgram;
+PFNGLDRAWELEMENTSPROC realDrawElements;
+PFNGLDRAWARRAYSPROC realDrawArrays;
+
+// libepoxy resolves each entry point on its first call and then overwrites its pointer with the
+// driver's function; a hook that finds itself overwritten takes the resolved function and
+// puts itself back.
+template <typename Fn>
+void Rehook(Fn &pointer, Fn &real, Fn hook) {
+    if (pointer != hook) {
+        real = pointer;
+        pointer = hook;
+    }
+}
+
+void HookUseProgram(GLuint program) {
+    gl.lastUseProgramCpu = bench::ThreadCpu();
+    realUseProgram(program);
+    Rehook(epoxy_glUseProgram, realUseProgram, &HookUseProgram);
+}
+
+void HookDrawElements(GLenum mode, GLsizei count, GLenum type, const void *indices) {
+    realDrawElements(mode, count, type, indices);
+    Rehook(epoxy_glDrawElements, realDrawElements, &HookDrawElements);
+    gl.drawCalls++;
+    gl.lastDrawDoneCpu = bench::ThreadCpu();
+}
+
+void HookDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    realDrawArrays(mode, first, count);
+    Rehook(epoxy_glDrawArrays, realDrawArrays, &HookDrawArrays);
+    gl.drawCalls++;
+    gl.lastDrawDoneCpu = bench::ThreadCpu();
+}
+
+void HookOpenGl() {
+    Rehook(epoxy_glUseProgram, realUseProgram, &HookUseProgram);
+    Rehook(epoxy_glDrawElements, realDrawElements, &HookDrawElements);
+    Rehook(epoxy_glDrawArrays, realDrawArrays, &HookDrawArrays);
+}
 
 // The pool with `count` active enemies, every one in the field of view (the dearest case
 // to draw), at distances from 6 to 40, one boss in ten, ordered as a play frame leaves it.
 Jogo Scene(const Jogo &base, int count) {
     Jogo jogo = base;
-    jogo.jogando = 1;
+    jogo.jogando = true;
     jogo.timerSpawn = 0.5f;  // no spawn during the timed frame
     for (int i = 0; i < count; i++) {
         Inimigo &e = jogo.inimigos[i];
         const float angle = (static_cast<float>(i % 7) - 3.0f) * 0.12f;  // within ±21° of straight ahead
         const float distance = 6.0f + 34.0f * static_cast<float>((i * 7) % MAX_INIMIGOS) / MAX_INIMIGOS;
         e.boss = i % 10 == 9;
-        e.posicao = {std::sin(angle) * distance, e.boss ? 3.5f : 2.5f, -std::cos(angle) * distance};
+        e.posicao = {std::sin(angle) * distance, TipoDe(e).altura, -std::cos(angle) * distance};
         e.ativo = true;
-        e.vida = e.boss ? 60 : 3;
+        e.vida = TipoDe(e).vidaMaxima;
     }
     OrdenarInimigos(jogo.inimigos, jogo.camera.position);
     return jogo;
@@ -77,47 +118,28 @@ void PrintRow(const char *label, const Row &r) {
 template <typename Body>
 void Frames(Row &row, int frames, Body &&body) {
     for (int i = 0; i < frames; i++) {
+        gl.Reset();
         const double proc0 = bench::ProcessCpu();
         const double c0 = bench::ThreadCpu();
         const double c1 = body();  // returns the thread CPU at the end of the update
+        const double c2 = bench::ThreadCpu();
         row.update.push_back(c1 - c0);
-        row.draw.push_back(endTimes.enterCpu - c1);
-        row.submit.push_back(endTimes.flushedCpu - endTimes.enterCpu);
-        row.present.push_back(endTimes.doneCpu - endTimes.flushedCpu);
-        row.total.push_back(endTimes.doneCpu - c0);
+        row.draw.push_back(gl.lastUseProgramCpu - c1);
+        row.submit.push_back(gl.lastDrawDoneCpu - gl.lastUseProgramCpu);
+        row.present.push_back(c2 - gl.lastDrawDoneCpu);
+        row.total.push_back(c2 - c0);
         row.process.push_back(bench::ProcessCpu() - proc0);
-        row.drawCalls.push_back(endTimes.drawCalls);
+        row.drawCalls.push_back(gl.drawCalls);
     }
 }
 
 // Median of reps timings of body(), after restoring the snapshot before each.
 template <typename Body>
 bench::Summary TimeStep(const Jogo &snapshot, Jogo &jogo, int reps, Body &&body) {
-    std::vector<double> t;
-    t.reserve(reps);
-    for (int i = 0; i < reps; i++) {
-        jogo = snapshot;
-        const double t0 = bench::Now();
-        body();
-        t.push_back(bench::Now() - t0);
-    }
-    return bench::Summarise(t);
+    return bench::TimeRepeated(reps, [&] { jogo = snapshot; }, body);
 }
 
 }  // namespace
-
-// The game's EndDrawing, split: the batch flush first (then the real EndDrawing finds it empty).
-extern "C" void __wrap_EndDrawing(void) {
-    endTimes.enterCpu = bench::ThreadCpu();
-    endTimes.enterWall = bench::Now();
-    rl::Flush();
-    endTimes.flushedCpu = bench::ThreadCpu();
-    endTimes.flushedWall = bench::Now();
-    __real_EndDrawing();
-    endTimes.doneCpu = bench::ThreadCpu();
-    endTimes.doneWall = bench::Now();
-    endTimes.drawCalls = rl::DrawCallsThisFrame();
-}
 
 int main(int argc, char **argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
@@ -144,19 +166,13 @@ int main(int argc, char **argv) {
                 "draw calls");
 
     Jogo jogo = base;
-    for (int i = 0; i < 20; i++) {  // warm-up: first use of every texture and shader path
-        BeginDrawing();
-        ClearBackground(BLACK);
-        DesenharTitulo(jogo);
-        EndDrawing();
-    }
+    // Warm-up: first use of every texture and shader path.
+    for (int i = 0; i < 20; i++) DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
+    HookOpenGl();
     Row title;
     Frames(title, frames, [&] {
         const double c = bench::ThreadCpu();
-        BeginDrawing();
-        ClearBackground(BLACK);
-        DesenharTitulo(jogo);
-        EndDrawing();
+        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
         return c;
     });
     PrintRow("title", title);
@@ -168,16 +184,14 @@ int main(int argc, char **argv) {
         for (int i = 0; i < 20; i++) {
             jogo = snapshot;
             AtualizarJogo(jogo, recursos, dt, false);
-            DesenharMundo(jogo, recursos);
-            DesenharHud(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos);
         }
         Row play;
         Frames(play, frames, [&] {
             jogo = snapshot;
             AtualizarJogo(jogo, recursos, dt, false);
             const double c = bench::ThreadCpu();
-            DesenharMundo(jogo, recursos);
-            DesenharHud(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos);
             return c;
         });
         char label[32];

@@ -1,5 +1,6 @@
 # Turns the nine files of assets/ into program-wide byte arrays at build time
-# (inimigo_png / inimigo_png_len, …), in the order the game loads them.
+# (inimigo_png / inimigo_png_len, …) and one table of them all, in the order the game loads
+# them; target kize_assets, whose generated assets.h declares them.
 set(KIZE_ASSET_FILES
     inimigo.png boss.png arma.png vida.png tiro.png chao.png
     inicio.mp3 morte.mp3 kill.mp3)
@@ -10,21 +11,22 @@ add_executable(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
 # The generator runs on the build machine; keep sanitizers out of it.
 set_target_properties(kize_embed PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
 
-# kize_embed_files(OUTPUT file.c FILES a.png b.mp3 …): one C source holding the files.
+# kize_embed_files(SOURCE file.c HEADER file.h FILES a.png b.mp3 …): the files in one C source,
+# declared with their table in the header (same folder).
 function(kize_embed_files)
-    cmake_parse_arguments(E "" "OUTPUT" "FILES" ${ARGN})
-    get_filename_component(dir ${E_OUTPUT} DIRECTORY)
+    cmake_parse_arguments(E "" "SOURCE;HEADER" "FILES" ${ARGN})
+    get_filename_component(dir ${E_SOURCE} DIRECTORY)
     add_custom_command(
-        OUTPUT ${E_OUTPUT}
+        OUTPUT ${E_SOURCE} ${E_HEADER}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-        COMMAND kize_embed ${E_OUTPUT} ${E_FILES}
+        COMMAND kize_embed ${E_SOURCE} ${E_HEADER} ${E_FILES}
         DEPENDS kize_embed ${E_FILES}
-        COMMENT "Embedding ${E_OUTPUT}"
+        COMMENT "Embedding ${E_SOURCE}"
         VERBATIM)
 endfunction()
 
-set(KIZE_ASSETS_C ${CMAKE_CURRENT_BINARY_DIR}/generated/assets.c)
-kize_embed_files(OUTPUT ${KIZE_ASSETS_C} FILES ${KIZE_ASSET_PATHS})
+set(KIZE_ASSETS_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
+kize_embed_files(SOURCE ${KIZE_ASSETS_DIR}/assets.c HEADER ${KIZE_ASSETS_DIR}/assets.h FILES ${KIZE_ASSET_PATHS})
 
-add_library(kize_assets STATIC ${KIZE_ASSETS_C})
-target_include_directories(kize_assets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src/assets)
+add_library(kize_assets STATIC ${KIZE_ASSETS_DIR}/assets.c ${KIZE_ASSETS_DIR}/assets.h)
+target_include_directories(kize_assets PUBLIC ${KIZE_ASSETS_DIR})

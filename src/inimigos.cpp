@@ -3,16 +3,12 @@
 
 #include <cmath>
 
+#include "arena.h"
 #include "raymath.h"
 
 namespace {
 
-constexpr int RAIO_MINIMO = 30;            // world units
-constexpr int RAIO_MAXIMO = 45;            // world units, inside the arena bound of 48
 constexpr float GRAUS_PARA_RADIANOS = 0.017453292f;
-constexpr float ALTURA_INIMIGO = 2.5f;
-constexpr float ALTURA_BOSS = 3.5f;
-constexpr int VIDA_BOSS = 60;
 
 // A free slot ranks below every active one, whatever stale position it holds.
 float ChaveProfundidade(const Inimigo &inimigo, Vector3 posicaoCamera) {
@@ -26,25 +22,28 @@ void SpawnInimigo(Inimigo (&inimigos)[MAX_INIMIGOS], bool boss) {
     for (Inimigo &inimigo : inimigos) {
         if (inimigo.ativo) continue;
 
-        // The draws come in a fixed order: radius, angle, then (normal enemy only) vida.
-        const float raio = static_cast<float>(GetRandomValue(RAIO_MINIMO, RAIO_MAXIMO));
+        const TipoInimigo &tipo = boss ? INIMIGO_BOSS : INIMIGO_NORMAL;
+
+        // The draws come in a fixed order: radius, angle, then vida (a kind whose vida is
+        // fixed, the boss, draws none).
+        const float raio = static_cast<float>(GetRandomValue(RAIO_SPAWN_MINIMO, RAIO_SPAWN_MAXIMO));
         const float angulo = static_cast<float>(GetRandomValue(0, 360)) * GRAUS_PARA_RADIANOS;
-        const float altura = boss ? ALTURA_BOSS : ALTURA_INIMIGO;
 
         // The point is worked out in double and only then narrowed.
         const float x = static_cast<float>(std::cos(static_cast<double>(angulo)) * static_cast<double>(raio));
         const float z = static_cast<float>(std::sin(static_cast<double>(angulo)) * static_cast<double>(raio));
 
-        inimigo.posicao = Vector3{x, altura, z};
+        inimigo.posicao = Vector3{x, tipo.altura, z};
         inimigo.ativo = true;
         inimigo.boss = boss;
-        inimigo.vida = boss ? VIDA_BOSS : GetRandomValue(1, 3);
+        inimigo.vida = tipo.vidaMinima == tipo.vidaMaxima ? tipo.vidaMinima
+                                                          : GetRandomValue(tipo.vidaMinima, tipo.vidaMaxima);
         return;
     }
 }
 
 void OrdenarInimigos(Inimigo (&inimigos)[MAX_INIMIGOS], Vector3 posicaoCamera) {
-    // A fixed 29 passes with no early exit, so every call costs the same 435 comparisons;
+    // A fixed number of passes with no early exit, so every call costs the same comparisons;
     // the keys are recomputed at each comparison rather than stored.
     for (int passo = 0; passo < MAX_INIMIGOS - 1; passo++) {
         for (int j = 0; j < MAX_INIMIGOS - 1 - passo; j++) {

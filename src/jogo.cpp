@@ -1,28 +1,22 @@
 // The game state's start values, the run reset and the update steps of a play frame.
-#include "inimigos.h"
-#include "passos.h"
+#include "jogo.h"
+
+#include "arena.h"
 #include "raymath.h"
 
 namespace {
 
 constexpr float ALTURA_OLHOS = 2.0f;      // world units
-constexpr float LIMITE_ARENA = 48.0f;     // world units, on x and z
 constexpr int VIDAS_INICIAIS = 3;
 
 constexpr float INTERVALO_SPAWN = 2.0f;   // seconds between normal enemies
 constexpr int KILLS_POR_BOSS = 20;
 
-constexpr float VELOCIDADE_INIMIGO = 2.5f;  // world units per second
-constexpr float VELOCIDADE_BOSS = 4.5f;
 constexpr float DISTANCIA_CONTATO = 1.5f;   // horizontal, world units
 constexpr float TEMPO_INVENCIVEL = 1.5f;    // seconds after a hurt
 
 constexpr int COOLDOWN_TIRO = 10;           // play frames
-constexpr float MEIA_ARESTA_INIMIGO = 1.25f;
-constexpr float MEIA_ARESTA_BOSS = 2.5f;
 constexpr float TEMPO_MARCADOR = 0.15f;     // seconds
-constexpr int PONTOS_INIMIGO = 100;
-constexpr int PONTOS_BOSS = 2000;
 
 }  // namespace
 
@@ -46,12 +40,12 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela) {
     jogo.cooldownTiro = 0;
     for (Inimigo &inimigo : jogo.inimigos) inimigo = Inimigo{};
     jogo.marcador = Marcador{};
-    jogo.jogando = 0;
+    jogo.jogando = false;
 }
 
 void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos) {
     if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
-        jogo.jogando = 1;
+        jogo.jogando = true;
         PlaySound(recursos.somInicio);
         DisableCursor();
     }
@@ -97,7 +91,7 @@ void ManterCameraNaArena(Camera3D &camera) {
 }
 
 void PassoSpawn(Jogo &jogo, float tempoFrame) {
-    // Set to zero, not reduced by 2: the time beyond 2 s is dropped.
+    // Set to zero, not reduced by the interval: the time beyond it is dropped.
     jogo.timerSpawn += tempoFrame;
     if (jogo.timerSpawn >= INTERVALO_SPAWN) {
         SpawnInimigo(jogo.inimigos, false);
@@ -118,7 +112,7 @@ void PerseguirEContato(Jogo &jogo, const Recursos &recursos, float tempoFrame) {
         // Normalised in 3D but applied on x and z only, so an enemy slows down as it closes
         // in (its height differs from the eye's) and never overshoots the player.
         const Vector3 direcao = Vector3Normalize(Vector3Subtract(jogo.camera.position, inimigo.posicao));
-        const float velocidade = inimigo.boss ? VELOCIDADE_BOSS : VELOCIDADE_INIMIGO;
+        const float velocidade = TipoDe(inimigo).velocidade;
         inimigo.posicao.x += direcao.x * velocidade * tempoFrame;
         inimigo.posicao.z += direcao.z * velocidade * tempoFrame;
 
@@ -167,7 +161,7 @@ int AcertarInimigo(Jogo &jogo, const Recursos &recursos, Ray raio) {
         const Inimigo &inimigo = jogo.inimigos[i];
         if (!inimigo.ativo) continue;
 
-        const float h = inimigo.boss ? MEIA_ARESTA_BOSS : MEIA_ARESTA_INIMIGO;
+        const float h = TipoDe(inimigo).meiaAresta;
         const Vector3 meiaAresta = {h, h, h};
         const BoundingBox caixa = {Vector3Subtract(inimigo.posicao, meiaAresta), Vector3Add(inimigo.posicao, meiaAresta)};
         const RayCollision colisao = GetRayCollisionBox(raio, caixa);
@@ -189,7 +183,7 @@ int AcertarInimigo(Jogo &jogo, const Recursos &recursos, Ray raio) {
         PlaySound(recursos.somKill);
         alvo.ativo = false;
         jogo.kills += 1;
-        jogo.score += alvo.boss ? PONTOS_BOSS : PONTOS_INIMIGO;
+        jogo.score += TipoDe(alvo).pontos;
     }
     return atingido;
 }

@@ -1,17 +1,11 @@
-// The game record held by main: the enemy pool, the scalar state, the camera, and the
-// loaded pictures, sounds and floor model. Plain values; the step functions take them by reference.
+// The game record held by main, its start values, the run reset and the update steps of a
+// play frame, one function per step in the order AtualizarJogo runs them. Plain values; the
+// steps take the record by reference, and tests also call single steps.
 #pragma once
 
+#include "inimigos.h"
 #include "raylib.h"
-
-constexpr int MAX_INIMIGOS = 30;
-
-struct Inimigo {
-    Vector3 posicao;  // centre of the billboard and of the shot box; y is 2.5, or 3.5 for a boss
-    bool ativo;       // the slot holds a live enemy
-    int vida;         // strikes still needed
-    bool boss;
-};
+#include "recursos.h"
 
 // The hit marker: where the last striking shot hit, and for how long it still shows.
 struct Marcador {
@@ -20,17 +14,10 @@ struct Marcador {
     bool marcadorVisivel;
 };
 
-// Everything loaded at start-up, owned by main and released once at exit.
-struct Recursos {
-    Texture2D texInimigo, texBoss, texArma, texVida, texTiro, texChao;
-    Sound somInicio, somMorte, somKill;
-    Model modeloChao;  // owns the floor mesh; its material shares texChao
-};
-
 struct Jogo {
-    int larguraTela;          // pixels, 800
-    int alturaTela;           // pixels, 450
-    int jogando;              // 0 on the title screen, 1 once play has started
+    int larguraTela;          // pixels
+    int alturaTela;           // pixels
+    bool jogando;             // false on the title screen, true once play has started
     int vidas;
     float tempoInvencivel;    // seconds
     int kills;
@@ -43,6 +30,46 @@ struct Jogo {
     Camera3D camera;
 };
 
-// Start-up: the six textures, the three sounds and the floor model, in that order.
-// Needs the window (and, for sound, the audio device) to be open.
-Recursos CarregarRecursos();
+// Start-up: the screen size, the camera at the centre of the arena, then the game state in
+// its fixed order (lives, timers, counters, the empty pool, the hidden marker, title screen).
+void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela);
+
+// The start of a title frame: a key, or else a left click, starts play (from the next frame
+// on) with the start sound and the captured cursor. The mouse is asked only when no key came.
+void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos);
+
+// Every update of a play frame, given the frame time read once at its start and whether the
+// left button went down in this frame: ContarTempos, AtualizarCamera, PassoSpawn,
+// PerseguirEContato, PassoTiro, ContarCooldown, then the depth sort (OrdenarInimigos).
+void AtualizarJogo(Jogo &jogo, const Recursos &recursos, float tempoFrame, bool botaoPressionado);
+
+// The invulnerability and hit-marker countdowns.
+void ContarTempos(Jogo &jogo, float tempoFrame);
+
+// raylib's first-person update, then the eye height and the arena bound.
+void AtualizarCamera(Camera3D &camera);
+
+// The eye height and the arena bound on the position; the target moves by the same offset,
+// so the player keeps looking the same way while pressing into a wall.
+void ManterCameraNaArena(Camera3D &camera);
+
+// A normal enemy every spawn interval of play, a boss at each new multiple of the kills per boss.
+void PassoSpawn(Jogo &jogo, float tempoFrame);
+
+// Every active enemy walks at the player; a touch costs a life, the last one resets the run
+// at once.
+void PerseguirEContato(Jogo &jogo, const Recursos &recursos, float tempoFrame);
+
+// What a game over sets: both sounds, full lives, zero counters, an empty pool, the camera
+// back at the centre (its target kept).
+void ReiniciarPartida(Jogo &jogo, const Recursos &recursos);
+
+// On a press while the cooldown is 0, a shot through the centre of the window.
+void PassoTiro(Jogo &jogo, const Recursos &recursos, bool botaoPressionado);
+
+// The strike of one shot along raio: the active enemy whose box the ray meets nearest takes
+// it (the earlier slot on a tie). Returns that slot, or -1 for a miss.
+int AcertarInimigo(Jogo &jogo, const Recursos &recursos, Ray raio);
+
+// The shot cooldown counts down one frame, the firing frame included.
+void ContarCooldown(Jogo &jogo);

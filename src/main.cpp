@@ -1,9 +1,8 @@
 // KIZE: start-up, the frame loop with its title frame and play frame, and teardown.
 #include <cstdio>
 
-#include "desenho.h"
 #include "jogo.h"
-#include "passos.h"
+#include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
 
@@ -29,22 +28,10 @@ int main() {
 
     // Main loop
     while (!WindowShouldClose()) {
-        if (jogo.jogando == 0) {
-            // Title frame: a key, or else a left click, starts play from the next frame on.
-            TransicaoDeInicio(jogo, recursos);
-
-            BeginDrawing();
-            ClearBackground(BLACK);
-            DesenharTitulo(jogo);
-            EndDrawing();
+        if (!jogo.jogando) {
+            RodarQuadroDeTitulo(jogo, recursos);
         } else {
-            // Play frame: every update first, with the frame time read once, then the drawing.
-            const float tempoFrame = GetFrameTime();
-            const bool botaoPressionado = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-            AtualizarJogo(jogo, recursos, tempoFrame, botaoPressionado);
-
-            DesenharMundo(jogo, recursos);  // opens the drawing block
-            DesenharHud(jogo, recursos);    // closes it with EndDrawing
+            RodarQuadroDeJogo(jogo, recursos);
         }
     }
 

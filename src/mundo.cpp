@@ -1,19 +1,16 @@
 // The 3D view of a play frame: background with the damage flash, the floor, the enemy
 // billboards and the hit marker, as the player's camera sees them.
-#include "desenho.h"
+#include "mundo.h"
 
 namespace {
-constexpr float limiarFlash = 1.2f;       // seconds of invulnerability left above which the background is maroon
-constexpr float tamanhoInimigo = 4.0f;    // billboard height, world units
-constexpr float tamanhoBoss = 8.0f;
-constexpr float tamanhoMarcador = 2.0f;
+constexpr float LIMIAR_FLASH = 1.2f;      // seconds of invulnerability left above which the background is maroon
+constexpr float TAMANHO_MARCADOR = 2.0f;  // billboard height, world units
 }  // namespace
 
 void DesenharMundo(const Jogo &jogo, const Recursos &recursos)
 {
-    BeginDrawing();
     ClearBackground(BLACK);
-    if (jogo.tempoInvencivel > limiarFlash) ClearBackground(MAROON);
+    if (jogo.tempoInvencivel > LIMIAR_FLASH) ClearBackground(MAROON);
 
     BeginMode3D(jogo.camera);
     DrawModel(recursos.modeloChao, {0.0f, 0.0f, 0.0f}, 1.0f, WHITE);
@@ -25,11 +22,11 @@ void DesenharMundo(const Jogo &jogo, const Recursos &recursos)
     for (const Inimigo &inimigo : jogo.inimigos) {
         if (!inimigo.ativo) continue;
         DrawBillboard(jogo.camera, inimigo.boss ? recursos.texBoss : recursos.texInimigo, inimigo.posicao,
-                      inimigo.boss ? tamanhoBoss : tamanhoInimigo, WHITE);
+                      TipoDe(inimigo).tamanhoSprite, WHITE);
     }
     // The marker comes last, so it shows even where it lies in the plane of the enemy it struck.
     if (jogo.marcador.marcadorVisivel)
-        DrawBillboard(jogo.camera, recursos.texTiro, jogo.marcador.posicaoMarcador, tamanhoMarcador, WHITE);
+        DrawBillboard(jogo.camera, recursos.texTiro, jogo.marcador.posicaoMarcador, TAMANHO_MARCADOR, WHITE);
     EndBlendMode();
 
     EndMode3D();

@@ -1,7 +1,8 @@
 // The pictures, sounds and floor model built from the embedded assets, and their release.
 #include "recursos.h"
 
-#include "assets/assets.h"
+#include "arena.h"
+#include "assets.h"
 #include "textura.h"
 
 namespace {
@@ -29,8 +30,8 @@ Recursos CarregarRecursos() {
     recursos.somMorte = CarregarSomBinario(morte_mp3, morte_mp3_len);
     recursos.somKill = CarregarSomBinario(kill_mp3, kill_mp3_len);
 
-    // The 32x32 floor picture is stretched once over the whole 100x100 plane.
-    const Mesh malhaChao = GenMeshPlane(100.0f, 100.0f, 1, 1);
+    // The floor picture is stretched once over the whole plane.
+    const Mesh malhaChao = GenMeshPlane(LADO_CHAO, LADO_CHAO, 1, 1);
     recursos.modeloChao = LoadModelFromMesh(malhaChao);
     recursos.modeloChao.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = recursos.texChao;
     return recursos;

@@ -1,6 +1,6 @@
 // The title screen: the KIZE logo in green blocks with a wave of brightness running
 // through it, its dim upside-down reflection, the credit line and the pulsing prompt.
-#include "desenho.h"
+#include "titulo.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@ namespace {
 constexpr int LINHAS_LOGO = 5;
 constexpr int COLUNAS_LOGO = 29;
 
-// Lit where the character is '1'. Every row is 29 characters, trailing spaces included.
-constexpr const char *logo[LINHAS_LOGO] = {
+// Lit where the character is '1'. Every row is COLUNAS_LOGO characters, trailing spaces included.
+constexpr const char *LOGO[LINHAS_LOGO] = {
     "1   1   11111   11111   11111",
     "1  1      1        1    1    ",
     "111       1       1     1111 ",
@@ -18,10 +18,10 @@ constexpr const char *logo[LINHAS_LOGO] = {
     "1   1   11111   11111   11111",
 };
 
-constexpr int tamanhoBloco = 15;                // pitch of the logo grid, pixels
-constexpr int ladoCelula = tamanhoBloco - 2;    // 13: 2 px of background between cells
-constexpr Color corReflexo = {0, 50, 0, 100};   // about (0, 20, 0) once blended over black
-constexpr const char *textoCredito = "BY KIZE TEAM";
+constexpr int TAMANHO_BLOCO = 15;                // pitch of the logo grid, pixels
+constexpr int LADO_CELULA = TAMANHO_BLOCO - 2;   // 2 px of background between cells
+constexpr Color COR_REFLEXO = {0, 50, 0, 100};   // a dim green once blended over black
+constexpr const char *TEXTO_CREDITO = "BY KIZE TEAM";
 
 }  // namespace
 
@@ -40,39 +40,36 @@ float PulsoDoConvite(float tempo)
     return (sinf(tempo * 6.0f) + 1.0f) / 2.0f;
 }
 
-void DesenharTitulo(const Jogo &jogo)
+void DesenharTitulo(const Jogo &jogo, float tempo)
 {
-    DesenharTituloNoTempo(jogo, (float)GetTime());
-}
+    ClearBackground(BLACK);
 
-void DesenharTituloNoTempo(const Jogo &jogo, float tempo)
-{
     // Integer layout: each division truncates, as the positions below rely on.
-    const int inicioX = jogo.larguraTela / 2 - (tamanhoBloco * COLUNAS_LOGO) / 2;  // 183
-    const int inicioY = jogo.alturaTela / 2 - 120;                                 // 105
+    const int inicioX = jogo.larguraTela / 2 - (TAMANHO_BLOCO * COLUNAS_LOGO) / 2;
+    const int inicioY = jogo.alturaTela / 2 - 120;
 
     for (int i = 0; i < LINHAS_LOGO; i++) {
         for (int j = 0; j < COLUNAS_LOGO; j++) {
-            if (logo[i][j] != '1') continue;
+            if (LOGO[i][j] != '1') continue;
             const float onda = OndaDaColuna(tempo, j);
             const Color cor = {0, VerdeDaOnda(onda), 0, 255};
-            const int x = inicioX + j * tamanhoBloco;
-            const int y = inicioY + i * tamanhoBloco;
-            DrawRectangle(x, y, ladoCelula, ladoCelula, cor);
-            if (onda > 0.7f) DrawRectangleLines(x, y, ladoCelula, ladoCelula, LIME);
+            const int x = inicioX + j * TAMANHO_BLOCO;
+            const int y = inicioY + i * TAMANHO_BLOCO;
+            DrawRectangle(x, y, LADO_CELULA, LADO_CELULA, cor);
+            if (onda > 0.7f) DrawRectangleLines(x, y, LADO_CELULA, LADO_CELULA, LIME);
         }
     }
 
     // The logo again, bottom row highest, squashed to half height.
     for (int i = 0; i < LINHAS_LOGO; i++) {
         for (int j = 0; j < COLUNAS_LOGO; j++) {
-            if (logo[i][j] != '1') continue;
-            DrawRectangle(inicioX + j * tamanhoBloco, inicioY + 100 + ((4 - i) * tamanhoBloco) / 2,
-                          ladoCelula, ladoCelula / 2, corReflexo);
+            if (LOGO[i][j] != '1') continue;
+            DrawRectangle(inicioX + j * TAMANHO_BLOCO, inicioY + 100 + ((4 - i) * TAMANHO_BLOCO) / 2,
+                          LADO_CELULA, LADO_CELULA / 2, COR_REFLEXO);
         }
     }
 
-    DrawText(textoCredito, jogo.larguraTela / 2 - 60, inicioY + 100, 20, DARKGREEN);
+    DrawText(TEXTO_CREDITO, jogo.larguraTela / 2 - 60, inicioY + 100, 20, DARKGREEN);
 
     const float pulso = PulsoDoConvite(tempo);
     DrawText("PRESS TO PLAY", jogo.larguraTela / 2 - 210, jogo.alturaTela / 2 + 100, 20, Fade(GREEN, pulso));

@@ -2,7 +2,8 @@
  *
  * Names, signatures, struct layouts and constant values follow raylib 5.0, so a
  * program written against this header also builds against a real raylib 5.0.
- * The implementation (platform/src) runs on SDL2, OpenGL 3.3, stb and libmpg123.
+ * The implementation (platform/src) runs on SDL2, OpenGL 3.3 (libepoxy), libspng, stb_image,
+ * libmpg123 and giflib.
  */
 #ifndef RAYLIB_H
 #define RAYLIB_H

@@ -1,6 +1,7 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
 // OpenGL 3.3 core through libepoxy. Every entry point does nothing until Init succeeded.
 #include "internal.h"
+#include "pixel_format.h"
 #include "raymath.h"
 
 #include <epoxy/gl.h>
@@ -163,22 +164,6 @@ bool FormatFor(int format, FormatInfo &f) {
 }
 
 }  // namespace
-
-int PixelFormatSize(int format) {
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4: return 2;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:
-        case PIXELFORMAT_UNCOMPRESSED_R32: return 4;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: return 12;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: return 16;
-        default: return 0;
-    }
-}
 
 bool Init(int width, int height) {
     if (s.ready) return true;

@@ -38,7 +38,6 @@ void Begin3D(const Camera3D &camera);  // flush, perspective/orthographic projec
 void End3D();                          // flush, 2D projection back, depth off
 void Set2D(int width, int height);     // viewport and top-left pixel orthographic projection
 
-int PixelFormatSize(int format);  // bytes per pixel of an uncompressed format, 0 for others
 unsigned LoadTexture(const void *pixels, int width, int height, int format);  // 0 on failure
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps);
 void UnloadTexture(unsigned id);

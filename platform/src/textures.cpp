@@ -1,5 +1,6 @@
 // Images (CPU, work without a window) and textures (GPU) with raylib 5.0's conversions and logs.
 #include "internal.h"
+#include "pixel_format.h"
 
 #include <climits>
 #include <cmath>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,23 +13,9 @@
 
 #include "assets.h"
 
+void PrintTo(const EmbeddedAsset &e, std::ostream *os) { *os << e.name; }
+
 namespace {
-
-struct Embutido {
-    const char *arquivo;
-    const unsigned char *dados;
-    unsigned int len;
-};
-
-void PrintTo(const Embutido &e, std::ostream *os) { *os << e.arquivo; }
-
-const Embutido kEmbutidos[] = {
-    {"inimigo.png", inimigo_png, inimigo_png_len}, {"boss.png", boss_png, boss_png_len},
-    {"arma.png", arma_png, arma_png_len},          {"vida.png", vida_png, vida_png_len},
-    {"tiro.png", tiro_png, tiro_png_len},          {"chao.png", chao_png, chao_png_len},
-    {"inicio.mp3", inicio_mp3, inicio_mp3_len},    {"morte.mp3", morte_mp3, morte_mp3_len},
-    {"kill.mp3", kill_mp3, kill_mp3_len},
-};
 
 std::vector<unsigned char> Ler(const std::string &caminho)
 {
@@ -39,16 +26,16 @@ std::vector<unsigned char> Ler(const std::string &caminho)
 
 std::vector<unsigned char> LerAsset(const char *arquivo) { return Ler(std::string(KIZE_ASSET_DIR) + "/" + arquivo); }
 
-class AssetEmbutido : public testing::TestWithParam<Embutido> {};
+class AssetEmbutido : public testing::TestWithParam<EmbeddedAsset> {};
 
 TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte)
 {
-    const Embutido &e = GetParam();
-    const std::vector<unsigned char> arquivo = LerAsset(e.arquivo);
+    const EmbeddedAsset &e = GetParam();
+    const std::vector<unsigned char> arquivo = LerAsset(e.name);
     ASSERT_FALSE(arquivo.empty());
     // The length word is the file size: no terminating zero, no header, nothing cut.
-    ASSERT_EQ(e.len, arquivo.size());
-    EXPECT_EQ(std::memcmp(e.dados, arquivo.data(), arquivo.size()), 0);
+    ASSERT_EQ(e.length, arquivo.size());
+    EXPECT_EQ(std::memcmp(e.bytes, arquivo.data(), arquivo.size()), 0);
 }
 
 TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim)
@@ -56,16 +43,28 @@ TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim)
     // The game opens no asset file, so build/kize itself must carry every asset's bytes.
     static const std::vector<unsigned char> executavel = Ler(KIZE_BINARY);
     ASSERT_FALSE(executavel.empty());
-    const std::vector<unsigned char> arquivo = LerAsset(GetParam().arquivo);
+    const std::vector<unsigned char> arquivo = LerAsset(GetParam().name);
     ASSERT_FALSE(arquivo.empty());
     const auto achado = std::search(executavel.begin(), executavel.end(),
                                     std::boyer_moore_horspool_searcher(arquivo.begin(), arquivo.end()));
-    EXPECT_TRUE(achado != executavel.end()) << KIZE_BINARY << " does not contain " << GetParam().arquivo;
+    EXPECT_TRUE(achado != executavel.end()) << KIZE_BINARY << " does not contain " << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(asset, AssetEmbutido, testing::ValuesIn(kEmbutidos),
-                         [](const testing::TestParamInfo<Embutido> &info) {
-                             std::string nome = info.param.arquivo;
+// The table is the one list of assets: every file of assets/ is in it, under its own name.
+TEST(TabelaDeAssets, HoldsEveryAssetFile)
+{
+    for (const auto &entrada : std::filesystem::directory_iterator(KIZE_ASSET_DIR)) {
+        const std::string arquivo = entrada.path().filename().string();
+        const EmbeddedAsset *e = FindEmbeddedAsset(arquivo.c_str());
+        ASSERT_NE(e, nullptr) << arquivo << " is not embedded";
+        EXPECT_EQ(std::string(e->name), arquivo);
+    }
+    EXPECT_EQ(FindEmbeddedAsset("nenhum.png"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(asset, AssetEmbutido, testing::ValuesIn(embedded_assets),
+                         [](const testing::TestParamInfo<EmbeddedAsset> &info) {
+                             std::string nome = info.param.name;
                              std::replace(nome.begin(), nome.end(), '.', '_');
                              return nome;
                          });

@@ -25,18 +25,12 @@ namespace {
 
 struct Picture {
     const char *file;
-    const unsigned char *data;
-    unsigned int len;
     int width, height, colourType;  // colour type 2 = RGB, 6 = RGBA
 };
 
 const Picture kPictures[] = {
-    {"inimigo.png", inimigo_png, inimigo_png_len, 1024, 1024, 2},
-    {"boss.png", boss_png, boss_png_len, 1024, 1024, 6},
-    {"arma.png", arma_png, arma_png_len, 64, 64, 6},
-    {"vida.png", vida_png, vida_png_len, 64, 64, 6},
-    {"tiro.png", tiro_png, tiro_png_len, 1024, 1024, 6},
-    {"chao.png", chao_png, chao_png_len, 32, 32, 2},
+    {"inimigo.png", 1024, 1024, 2}, {"boss.png", 1024, 1024, 6}, {"arma.png", 64, 64, 6},
+    {"vida.png", 64, 64, 6},        {"tiro.png", 1024, 1024, 6}, {"chao.png", 32, 32, 2},
 };
 
 uint32_t Be32(const unsigned char *p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
@@ -79,6 +73,13 @@ Pixels Decode(const unsigned char *data, unsigned int len)
     return px;
 }
 
+// The embedded picture of that name, decoded; empty when there is none.
+Pixels DecodeAsset(const char *file)
+{
+    const EmbeddedAsset *asset = FindEmbeddedAsset(file);
+    return asset ? Decode(asset->bytes, asset->length) : Pixels{};
+}
+
 // Bounding box of the pixels for which `hit` holds.
 struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
@@ -119,25 +120,29 @@ uint32_t Key(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return uint32_t
 // ---------------------------------------------------------------------------------
 // Every picture: structure and the transparency rules.
 
-class EveryPicture : public ::testing::TestWithParam<Picture> {};
+class EveryPicture : public ::testing::TestWithParam<Picture> {
+protected:
+    void SetUp() override { ASSERT_NE(asset, nullptr) << GetParam().file << " is not embedded"; }
+    const EmbeddedAsset *asset = FindEmbeddedAsset(GetParam().file);
+};
 
 TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader)
 {
     const Picture &p = GetParam();
-    ASSERT_GE(p.len, 8u + 25u + 12u);
+    ASSERT_GE(asset->length, 8u + 25u + 12u);
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_EQ(std::memcmp(p.data, signature, 8), 0);
+    ASSERT_EQ(std::memcmp(asset->bytes, signature, 8), 0);
 
     std::vector<std::string> chunks;
     size_t pos = 8;
-    while (pos + 12 <= p.len) {
-        const uint32_t n = Be32(p.data + pos);
-        ASSERT_LE(pos + 12 + n, p.len) << "chunk runs past the end";
-        const std::string type(reinterpret_cast<const char *>(p.data + pos + 4), 4);
-        EXPECT_EQ(Be32(p.data + pos + 8 + n), Crc32(p.data + pos + 4, n + 4)) << type << " CRC";
+    while (pos + 12 <= asset->length) {
+        const uint32_t n = Be32(asset->bytes + pos);
+        ASSERT_LE(pos + 12 + n, asset->length) << "chunk runs past the end";
+        const std::string type(reinterpret_cast<const char *>(asset->bytes + pos + 4), 4);
+        EXPECT_EQ(Be32(asset->bytes + pos + 8 + n), Crc32(asset->bytes + pos + 4, n + 4)) << type << " CRC";
         if (type == "IHDR") {
             ASSERT_EQ(n, 13u);
-            const unsigned char *h = p.data + pos + 8;
+            const unsigned char *h = asset->bytes + pos + 8;
             EXPECT_EQ(Be32(h), uint32_t(p.width));
             EXPECT_EQ(Be32(h + 4), uint32_t(p.height));
             EXPECT_EQ(h[8], 8) << "bit depth";
@@ -149,7 +154,7 @@ TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader)
         if (chunks.empty() || chunks.back() != type || type != "IDAT") chunks.push_back(type);
         pos += 12 + n;
     }
-    EXPECT_EQ(pos, size_t(p.len)) << "bytes after IEND";
+    EXPECT_EQ(pos, size_t(asset->length)) << "bytes after IEND";
     EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
 }
 
@@ -159,14 +164,14 @@ TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile)
     std::ifstream in(std::string(KIZE_ASSET_DIR) + "/" + p.file, std::ios::binary);
     ASSERT_TRUE(in) << p.file;
     const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(size_t(p.len), file.size());
-    EXPECT_TRUE(std::equal(file.begin(), file.end(), p.data));
+    ASSERT_EQ(size_t(asset->length), file.size());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), asset->bytes));
 }
 
 TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels)
 {
     const Picture &p = GetParam();
-    const Pixels px = Decode(p.data, p.len);
+    const Pixels px = Decode(asset->bytes, asset->length);
     ASSERT_FALSE(px.rgba.empty()) << stbi_failure_reason();
     EXPECT_EQ(px.w, p.width);
     EXPECT_EQ(px.h, p.height);
@@ -219,8 +224,8 @@ class Skulls : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        inimigo = new Pixels(Decode(inimigo_png, inimigo_png_len));
-        boss = new Pixels(Decode(boss_png, boss_png_len));
+        inimigo = new Pixels(DecodeAsset("inimigo.png"));
+        boss = new Pixels(DecodeAsset("boss.png"));
     }
     static void TearDownTestSuite()
     {
@@ -354,7 +359,7 @@ constexpr uint32_t kClear = 0;
 
 TEST(Arma, FourColoursInTheWeaponLayout)
 {
-    const Pixels px = Decode(arma_png, arma_png_len);
+    const Pixels px = DecodeAsset("arma.png");
     ASSERT_EQ(px.w, 64);
     const uint32_t plum = Key(69, 40, 60), grey = Key(89, 86, 82), dark = Key(43, 41, 39);
     std::set<uint32_t> colours;
@@ -385,7 +390,7 @@ TEST(Arma, FourColoursInTheWeaponLayout)
 
 TEST(Vida, ThreeColourArrowheadWithPlumOutline)
 {
-    const Pixels px = Decode(vida_png, vida_png_len);
+    const Pixels px = DecodeAsset("vida.png");
     ASSERT_EQ(px.w, 64);
     const uint32_t red = Key(172, 50, 50), plum = Key(69, 40, 60);
     std::set<uint32_t> colours;
@@ -415,7 +420,7 @@ TEST(Vida, ThreeColourArrowheadWithPlumOutline)
 
 TEST(Tiro, FourFlatColoursNestedLikeABurst)
 {
-    const Pixels px = Decode(tiro_png, tiro_png_len);
+    const Pixels px = DecodeAsset("tiro.png");
     ASSERT_EQ(px.w, 1024);
     const uint32_t orange = Key(223, 113, 38), red = Key(172, 50, 50), yellow = Key(251, 242, 54);
     std::set<uint32_t> colours;
@@ -441,7 +446,7 @@ TEST(Tiro, FourFlatColoursNestedLikeABurst)
 
 TEST(Chao, OpaqueStoneMottleWithoutPureBlack)
 {
-    const Pixels px = Decode(chao_png, chao_png_len);
+    const Pixels px = DecodeAsset("chao.png");
     ASSERT_EQ(px.w, 32);
     int dark = 0, light = 0, grey = 0;
     uint8_t lo[3] = {255, 255, 255};

@@ -17,9 +17,7 @@ constexpr int kAmostrasPorQuadro = 1152;  // MPEG-1 Layer III
 constexpr double kTaxa = 44100.0;
 
 struct Som {
-    const char *nome;
-    const unsigned char *dados;
-    unsigned int len;
+    const char *nome;  // the embedded file is nome.mp3
     int modo;
     int quadros;
     double segundos;       // as the game's design lists it, rounded to 10 ms
@@ -72,9 +70,12 @@ testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector
 
 class SomEmbutido : public testing::TestWithParam<Som> {
 protected:
+    void SetUp() override { ASSERT_NE(ativo, nullptr) << GetParam().nome << ".mp3 is not embedded"; }
+    const EmbeddedAsset *ativo = FindEmbeddedAsset((std::string(GetParam().nome) + ".mp3").c_str());
     std::vector<Quadro> quadros;
     // Tests that look at frames assert this first; the others still report their own fault.
-    testing::AssertionResult dividido = Dividir(GetParam().dados, GetParam().len, quadros);
+    testing::AssertionResult dividido = ativo ? Dividir(ativo->bytes, ativo->length, quadros)
+                                              : testing::AssertionFailure() << "not embedded";
 };
 
 TEST_P(SomEmbutido, FramesTileTheArrayFromFirstByteToLast)
@@ -99,18 +100,16 @@ TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode)
 
 TEST_P(SomEmbutido, NoId3TagAtEitherEnd)
 {
-    const Som &s = GetParam();
-    ASSERT_GE(s.len, 128u);
-    EXPECT_NE(std::memcmp(s.dados, "ID3", 3), 0) << "ID3v2 tag at the start";
-    EXPECT_NE(std::memcmp(s.dados + s.len - 128, "TAG", 3), 0) << "ID3v1 tag at the end";
+    ASSERT_GE(ativo->length, 128u);
+    EXPECT_NE(std::memcmp(ativo->bytes, "ID3", 3), 0) << "ID3v2 tag at the start";
+    EXPECT_NE(std::memcmp(ativo->bytes + ativo->length - 128, "TAG", 3), 0) << "ID3v1 tag at the end";
 }
 
 TEST_P(SomEmbutido, FirstFrameIsAudioNotAVbrHeader)
 {
     // LAME's Info, Xing and Fraunhofer's VBRI header frames carry their marker right after
     // the side information; a header frame would also count as a frame of silence.
-    const Som &s = GetParam();
-    const std::string primeiro(reinterpret_cast<const char *>(s.dados), 835);
+    const std::string primeiro(reinterpret_cast<const char *>(ativo->bytes), 835);
     for (const char *marca : {"Xing", "Info", "VBRI"})
         EXPECT_EQ(primeiro.find(marca), std::string::npos) << marca;
 }
@@ -121,14 +120,14 @@ TEST_P(SomEmbutido, FrameCountDurationAndSize)
     const Som &s = GetParam();
     EXPECT_EQ(static_cast<int>(quadros.size()), s.quadros);
     EXPECT_NEAR(quadros.size() * kAmostrasPorQuadro / kTaxa, s.segundos, 0.005);
-    EXPECT_EQ(s.len, s.tamanho);
+    EXPECT_EQ(ativo->length, s.tamanho);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     asset, SomEmbutido,
-    testing::Values(Som{"inicio", inicio_mp3, inicio_mp3_len, kModoJointStereo, 316, 8.25, 264150},
-                    Som{"morte", morte_mp3, morte_mp3_len, kModoMono, 53, 1.38, 44303},
-                    Som{"kill", kill_mp3, kill_mp3_len, kModoJointStereo, 24, 0.63, 20062}),
+    testing::Values(Som{"inicio", kModoJointStereo, 316, 8.25, 264150},
+                    Som{"morte", kModoMono, 53, 1.38, 44303},
+                    Som{"kill", kModoJointStereo, 24, 0.63, 20062}),
     [](const testing::TestParamInfo<Som> &info) { return std::string(info.param.nome); });
 
 // The walker itself must catch what a bad file would contain.

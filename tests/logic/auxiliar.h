@@ -2,14 +2,13 @@
 #pragma once
 
 #include "jogo.h"
-#include "passos.h"
 
 // A game as the first play frame finds it. The spawn timer can be held back so that no
 // enemy but the test's own turns up.
 inline Jogo JogoEmCurso(bool semSpawns = false) {
     Jogo jogo = {};
     IniciarJogo(jogo, 800, 450);
-    jogo.jogando = 1;
+    jogo.jogando = true;
     if (semSpawns) jogo.timerSpawn = -1.0e6f;
     return jogo;
 }

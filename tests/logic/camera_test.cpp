@@ -26,7 +26,7 @@ TEST(StartValues, EverythingAsTheFirstFrameExpects) {
     IniciarJogo(jogo, 800, 450);
     EXPECT_EQ(jogo.larguraTela, 800);
     EXPECT_EQ(jogo.alturaTela, 450);
-    EXPECT_EQ(jogo.jogando, 0);
+    EXPECT_FALSE(jogo.jogando);
     EXPECT_EQ(jogo.vidas, 3);
     EXPECT_EQ(jogo.tempoInvencivel, 0.0f);
     EXPECT_EQ(jogo.kills, 0);

@@ -151,7 +151,7 @@ TEST(RunReset, TheFrameThatTakesTheLastLifeEndsOnTheNewRun) {
     EXPECT_TRUE(jogo.marcador.marcadorVisivel);
     EXPECT_EQ(jogo.marcador.tempoMarcador, 0.1f - 0.02f);
     EXPECT_EQ(jogo.marcador.posicaoMarcador.x, 3.0f);
-    EXPECT_EQ(jogo.jogando, 1);
+    EXPECT_TRUE(jogo.jogando);
 
     // The next spawn of the new run takes slot 0.
     SetRandomSeed(4);

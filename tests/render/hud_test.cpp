@@ -1,6 +1,6 @@
 // The HUD over a play frame, on real pixels: lives, weapon and recoil, crosshair, counts, FPS.
 #include "ambiente.h"
-#include "desenho.h"
+#include "quadros.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ namespace {
 // A whole play frame's drawing, as main runs it.
 Quadro QuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
 {
-    DesenharMundo(jogo, recursos);
-    DesenharHud(jogo, recursos);
+    DesenharQuadroDeJogo(jogo, recursos);
     return LerQuadro();
 }
 

@@ -2,7 +2,7 @@
 // The camera stands at (0, 2, 0) looking along −z with a 60° vertical field of view, so a
 // point at depth d and height h above the eye lands 389.7·h/d pixels above row 225.
 #include "ambiente.h"
-#include "desenho.h"
+#include "mundo.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,10 @@ constexpr float PIXELS_POR_UNIDADE_A_1 = 225.0f / 0.57735027f;  // 389.7
 float Linha(float h, float d) { return 225.0f - (h - 2.0f) / d * PIXELS_POR_UNIDADE_A_1; }
 float Coluna(float x, float d) { return 400.0f + x / d * PIXELS_POR_UNIDADE_A_1; }
 
+// A play frame without its HUD.
 Quadro SoMundo(const Jogo &jogo, const Recursos &recursos)
 {
+    BeginDrawing();
     DesenharMundo(jogo, recursos);
     EndDrawing();
     return LerQuadro();

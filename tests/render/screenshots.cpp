@@ -1,22 +1,19 @@
 // Writes title.png and jogo.png into the working directory: the title screen and a play frame
 // with the real art (enemies, a boss, a hit marker, two lives, recoil), for a person to look at.
 #include "ambiente.h"
-#include "desenho.h"
+#include "quadros.h"
 
 int main()
 {
     AbrirJanelaDeTeste();
 
     Jogo jogo = JogoInicial();
-    BeginDrawing();
-    ClearBackground(BLACK);
-    DesenharTituloNoTempo(jogo, 0.3f);
-    EndDrawing();
+    DesenharQuadroDeTitulo(jogo, 0.3f);
     Image titulo = LoadImageFromScreen();
     ExportImage(titulo, "title.png");
     UnloadImage(titulo);
 
-    jogo.jogando = 1;
+    jogo.jogando = true;
     jogo.vidas = 2;
     jogo.kills = 4;
     jogo.score = 2300;
@@ -28,8 +25,7 @@ int main()
     jogo.inimigos[2] = Inimigo{{-4.0f, 2.5f, -15.0f}, true, 3, false};
     jogo.inimigos[3] = Inimigo{{3.0f, 2.5f, -9.0f}, true, 1, false};
     jogo.marcador = Marcador{{3.0f, 3.0f, -8.6f}, 0.1f, true};
-    DesenharMundo(jogo, RecursosReais());
-    DesenharHud(jogo, RecursosReais());
+    DesenharQuadroDeJogo(jogo, RecursosReais());
     Image quadro = LoadImageFromScreen();
     ExportImage(quadro, "jogo.png");
     UnloadImage(quadro);

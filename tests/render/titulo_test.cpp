@@ -1,6 +1,7 @@
 // The title screen on real pixels: logo cells, the wave, outlines, reflection, credit, prompt.
 #include "ambiente.h"
-#include "desenho.h"
+#include "quadros.h"
+#include "titulo.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ constexpr float PI_F = 3.14159265f;
 
 Quadro TituloNoTempo(float tempo)
 {
-    const Jogo jogo = JogoInicial();
-    BeginDrawing();
-    ClearBackground(BLACK);
-    DesenharTituloNoTempo(jogo, tempo);
-    EndDrawing();
+    DesenharQuadroDeTitulo(JogoInicial(), tempo);
     return LerQuadro();
 }
 
@@ -207,17 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConvite{"invisivel", PI_F / 4.0f, 0, 0}),         // pulso 0: nothing
     [](const auto &info) { return std::string(info.param.nome); });
 
-// DesenharTitulo takes its time from GetTime: the columns' greens and the prompt's alpha
-// match a moment between the clock readings just before and just after the call.
+// The title frame takes its time from GetTime: the columns' greens and the prompt's alpha
+// match a moment between the clock readings just before and just after the frame.
 TEST(TituloRelogio, UsaOTempoDaJanela)
 {
-    const Jogo jogo = JogoInicial();
-    BeginDrawing();
-    ClearBackground(BLACK);
+    Jogo jogo = JogoInicial();
     const float antes = (float)GetTime();
-    DesenharTitulo(jogo);
+    RodarQuadroDeTitulo(jogo, RecursosReais());
     const float depois = (float)GetTime();
-    EndDrawing();
     const Quadro q = LerQuadro();
     ASSERT_GT(depois, 0.0f);
 

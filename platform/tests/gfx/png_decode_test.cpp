@@ -243,11 +243,13 @@ TEST(PngDecode, CompressedFilesOfEachChannelCount) {
 
 #ifdef KIZE_HAVE_ASSETS
 TEST(PngDecode, TheGamesSixPictures) {
-    const struct { const char *name; const unsigned char *data; unsigned size; } assets[] = {
-        {"inimigo.png", inimigo_png, inimigo_png_len}, {"boss.png", boss_png, boss_png_len},
-        {"arma.png", arma_png, arma_png_len},          {"vida.png", vida_png, vida_png_len},
-        {"tiro.png", tiro_png, tiro_png_len},          {"chao.png", chao_png, chao_png_len}};
-    for (const auto &a : assets) EXPECT_TRUE(MatchesStb(a.data, a.size, a.name)) << a.name;
+    int pictures = 0;
+    for (const EmbeddedAsset &a : embedded_assets) {
+        if (!std::string(a.name).ends_with(".png")) continue;
+        pictures++;
+        EXPECT_TRUE(MatchesStb(a.bytes, a.length, a.name)) << a.name;
+    }
+    EXPECT_EQ(pictures, 6);
 }
 #endif
 
@@ -282,7 +284,9 @@ TEST(PngDecode, WrongChecksumsAreIgnoredLikeStbImage) {
 TEST(PngDecode, DamagedFilesFailCleanly) {
     Bytes big;
 #ifdef KIZE_HAVE_ASSETS
-    big.assign(inimigo_png, inimigo_png + inimigo_png_len);
+    const EmbeddedAsset *inimigo = FindEmbeddedAsset("inimigo.png");  // the largest picture
+    ASSERT_NE(inimigo, nullptr);
+    big.assign(inimigo->bytes, inimigo->bytes + inimigo->length);
 #else
     PngCase s{"big", 2, 8};
     s.width = s.height = 300;
