@@ -5,12 +5,12 @@ set(CPACK_PACKAGE_NAME kize)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "KIZE developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small first-person arena shooter")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Skulls rise on a ring around a flat stone arena and walk straight at you; look with the "
-    "mouse, walk with the keyboard and shoot through the centre of the window. Every 20 kills a "
-    "boss comes. Lose your three lives and a new run starts at once. All pictures and sounds are "
-    "built into the one executable.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Skulls rise on a ring around a flat stone arena and walk straight at you."
+    "Look with the mouse, walk with the keyboard and shoot through the centre"
+    "of the window. Every 20 kills a boss comes. Lose your three lives and a"
+    "new run starts at once. All pictures and sounds are built into the one"
+    "executable.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kize_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
