@@ -9,9 +9,15 @@ find_package(raylib CONFIG QUIET)
 if(raylib_FOUND)
     if(NOT TARGET raylib AND TARGET raylib::raylib)
         add_library(raylib ALIAS raylib::raylib)
+    elseif(NOT TARGET raylib AND raylib_LIBRARIES)
+        # A package that gives variables rather than a target.
+        add_library(raylib INTERFACE IMPORTED)
+        set_target_properties(raylib PROPERTIES
+            INTERFACE_INCLUDE_DIRECTORIES "${raylib_INCLUDE_DIRS}"
+            INTERFACE_LINK_LIBRARIES "${raylib_LIBRARIES}")
     endif()
     if(NOT TARGET raylib)
-        message(FATAL_ERROR "raylib's CMake package (${raylib_DIR}) defines no target named raylib")
+        message(FATAL_ERROR "raylib's CMake package (${raylib_DIR}) defines no raylib target or raylib_LIBRARIES")
     endif()
     set(_kize_raylib_from "CMake package in ${raylib_DIR}")
 else()

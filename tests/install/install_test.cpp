@@ -212,12 +212,17 @@ TEST_F(RaylibPackage, AVersionedLookupRefusesItAsItRefusesARealRaylib50)
 
 TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksTheHeader)
 {
-    // A copy with no CMake package (only raylib.pc), and a copy whose header says 4.5.
-    const fs::path pcOnly = Scratch("raylib-pc-only"), old = Scratch("raylib-old");
-    for (const fs::path &copy : {pcOnly, old}) {
+    // A copy with no CMake package (only raylib.pc), one whose CMake package gives variables
+    // instead of a target, and one whose header says 4.5.
+    const fs::path pcOnly = Scratch("raylib-pc-only"), vars = Scratch("raylib-vars"), old = Scratch("raylib-old");
+    for (const fs::path &copy : {pcOnly, vars, old}) {
         fs::copy(prefix_, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     fs::remove_all(pcOnly / "lib/cmake");
+    fs::remove(vars / "lib/cmake/raylib/raylib-targets.cmake");
+    std::ofstream(vars / "lib/cmake/raylib/raylib-config.cmake", std::ios::trunc)
+        << "set(raylib_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/../../../include)\n"
+           "set(raylib_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../../libraylib.a SDL2 epoxy mpg123 spng gif stdc++ m)\n";
     std::string header = ReadFile(old / "include/raylib.h");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MAJOR 5"), "RAYLIB_VERSION_MAJOR 4");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MINOR 0"), "RAYLIB_VERSION_MINOR 5");
@@ -233,6 +238,7 @@ TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksThe
     };
     const Case cases[] = {
         {"cmake-package", "", prefix_.string(), true, "Using raylib 5.0 from its CMake package"},
+        {"cmake-variables", "", vars.string(), true, "Using raylib 5.0 from its CMake package"},
         {"pkg-config", "PKG_CONFIG_PATH=" + Quote(pcOnly / "lib/pkgconfig"), none.string(), true,
          "Using raylib 5.0 from its pkg-config"},
         {"header-says-4", "", old.string(), false, "is version 4.5"},
