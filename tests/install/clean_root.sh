@@ -73,20 +73,25 @@ fi
 # --- a fresh Debian root --------------------------------------------------------------------------
 root="$work/root"
 game=""
-cleanup() {
-    if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; wait "$game" 2>/dev/null || true; fi
+# Unmounts what this script mounts in the root, then removes the root, but only once nothing is
+# mounted inside it any more (an earlier run that was killed may have left its mounts).
+remove_root() {
     for m in tmp/.X11-unix proc dev; do
         if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
     done
-    # Removed only once nothing is mounted inside it any more.
     if findmnt -rn -o TARGET | grep -q "^$root/"; then
-        echo "cleanup: $root still has mounts; left in place" >&2
-    else
-        rm -rf "$root"
+        echo "$root still has mounts; not removed" >&2
+        return 1
     fi
+    rm -rf "$root"
+}
+cleanup() {
+    if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; wait "$game" 2>/dev/null || true; fi
+    remove_root || true
 }
 trap cleanup EXIT
-rm -rf "$root"
+trap 'exit 1' INT TERM HUP
+remove_root || fail "cannot clear the old root"
 
 phase "making a fresh root: debootstrap --variant=minbase $suite from $mirror"
 made=0
@@ -94,7 +99,7 @@ for attempt in 1 2; do
     if debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then made=1; break; fi
     echo "debootstrap attempt $attempt failed:" >&2
     tail -n 5 "$work/debootstrap.log" >&2
-    rm -rf "$root"
+    remove_root || fail "cannot clear the failed root"
 done
 [ $made -eq 1 ] || fail "no fresh Debian root could be made (see $work/debootstrap.log)"
 mount --bind /dev "$root/dev"
