@@ -11,6 +11,8 @@ packages=(
     libgl1 libglx-mesa0 libgl1-mesa-dri
     # tests: GoogleTest, a virtual X server, X events and window queries
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils
+    # packaging: the .deb's dependencies, the desktop-file and AppStream validators, a fresh root
+    dpkg-dev desktop-file-utils appstream debootstrap
 )
 
 missing=()

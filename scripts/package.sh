@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-package/kize_<version>_<arch>.deb (a release build of the game
+# alone; its dependencies are computed from the binary by dpkg-shlibdeps).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-packages.sh
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF
+cmake --build build-package -j"$(nproc)"
+(cd build-package && cpack -G DEB)
+ls build-package/kize_*.deb

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: built by CPack, installed with apt into a fresh minimal
+# Debian root, started there under X until the title screen shows, then removed again.
+#   clean_root.sh <build dir> <work dir> <title_check program>
+# Environment: KIZE_VERSION and KIZE_APP_ID (from CMake), DISPLAY (an X server whose socket is in
+# /tmp/.X11-unix), KIZE_DEBIAN_MIRROR (default http://deb.debian.org/debian).
+#
+# The root is made by debootstrap (minbase) and removed afterwards: nothing is cached. The game in
+# the root talks to the caller's X server through its socket, bind-mounted into the root, so the
+# root gets only what the package itself pulls in. Making a root needs root privileges; without
+# them only the package's fields, contents and dependencies are checked, the script says so, and
+# it exits 77 (reported by CTest as skipped, never as passed).
+set -euo pipefail
+
+build=$(realpath "$1")
+mkdir -p "$2"
+work=$(realpath "$2")
+title_check=$(realpath "$3")
+: "${KIZE_VERSION:?}" "${KIZE_APP_ID:?}"
+mirror=${KIZE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+suite=bookworm
+
+started=$(date +%s)
+phase() { echo "== $(($(date +%s) - started)) s: $*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --- the package: file name, fields, contents, dependencies -------------------------------------
+phase "building the package with CPack"
+rm -rf "$work/pkg"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+shopt -s nullglob
+debs=("$work"/pkg/*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || fail "expected one .deb, found: ${debs[*]:-none}"
+deb=${debs[0]}
+field() { dpkg-deb -f "$deb" "$1"; }
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "kize_${KIZE_VERSION}_${arch}.deb" ] || fail "package file named $(basename "$deb")"
+[ "$(field Package)" = kize ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$KIZE_VERSION" ] || fail "Version: $(field Version), not $KIZE_VERSION"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long text: $(field Description)"
+depends=$(field Depends)
+echo "Depends: $depends"
+
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
+expected=(/usr/bin/kize "/usr/share/applications/$KIZE_APP_ID.desktop" "/usr/share/metainfo/$KIZE_APP_ID.metainfo.xml"
+          /usr/share/doc/kize/README.md)
+for size in 16 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$KIZE_APP_ID.png"); done
+for path in "${expected[@]}"; do grep -qxF "$path" "$work/contents" || fail "the package lacks $path"; done
+if grep -E '^/usr/(lib|include)/.' "$work/contents"; then fail "the package carries library files"; fi
+
+# Every shared library the game links comes from a package that Depends names (dpkg-shlibdeps'
+# work), and OpenGL, which is opened at run time, is named too.
+names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
+mkdir -p "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for soname in $(objdump -p "$work/unpacked/usr/bin/kize" | awk '$1 == "NEEDED" {print $2}'); do
+    owner=$(dpkg -S "*/$triplet/$soname" 2>/dev/null | head -n1 | cut -d: -f1) || true
+    [ -n "$owner" ] || fail "no installed package holds $soname"
+    echo "$names" | grep -qxF "$owner" || fail "kize links $soname from $owner, which Depends does not name"
+done
+echo "$names" | grep -qxF libgl1 || fail "Depends does not name libgl1"
+phase "package checked: $(basename "$deb"), $(wc -l <"$work/contents") entries"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIPPED: the clean-root install needs root (debootstrap, chroot, mount); only the package" \
+         "contents and dependencies were checked." >&2
+    exit 77
+fi
+
+# --- a fresh Debian root --------------------------------------------------------------------------
+root="$work/root"
+game=""
+# Unmounts what this script mounts in the root, then removes the root, but only once nothing is
+# mounted inside it any more (an earlier run that was killed may have left its mounts).
+remove_root() {
+    for m in tmp/.X11-unix proc dev; do
+        if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
+    done
+    if findmnt -rn -o TARGET | grep -q "^$root/"; then
+        echo "$root still has mounts; not removed" >&2
+        return 1
+    fi
+    rm -rf "$root"
+}
+cleanup() {
+    if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; wait "$game" 2>/dev/null || true; fi
+    remove_root || true
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+remove_root || fail "cannot clear the old root"
+
+phase "making a fresh root: debootstrap --variant=minbase $suite from $mirror"
+made=0
+for attempt in 1 2; do
+    if debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then made=1; break; fi
+    echo "debootstrap attempt $attempt failed:" >&2
+    tail -n 5 "$work/debootstrap.log" >&2
+    remove_root || fail "cannot clear the failed root"
+done
+[ $made -eq 1 ] || fail "no fresh Debian root could be made (see $work/debootstrap.log)"
+mount --bind /dev "$root/dev"
+mount -t proc proc "$root/proc"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+
+in_root() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+installed() { in_root dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort -u; }
+
+phase "apt-get install ./$(basename "$deb")"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -q >"$work/apt-update.log" 2>&1 || { cat "$work/apt-update.log"; fail "apt-get update in the root"; }
+installed >"$work/before"
+in_root apt-get install -y -q "/tmp/$(basename "$deb")" >"$work/apt-install.log" 2>&1 ||
+    { cat "$work/apt-install.log"; fail "apt-get install of the package"; }
+installed >"$work/after"
+comm -13 "$work/before" "$work/after" >"$work/new"
+grep -qxF kize "$work/new" || fail "kize is not installed"
+
+# apt pulled in exactly what the package declares: each declared dependency (or one of its
+# alternatives) is installed, and every newly installed package is in their dependency closure.
+echo "$depends" | tr ',' '\n' | while read -r group; do
+    ok=0
+    for alt in $(echo "$group" | tr '|' '\n' | sed 's/(.*)//; s/ //g'); do grep -qxF "$alt" "$work/after" && ok=1; done
+    [ $ok -eq 1 ] || fail "declared dependency '$group' is not installed"
+done
+# shellcheck disable=SC2086
+in_root apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances $names |
+    grep -v '^ ' | tr -d '<>' | sort -u >"$work/closure"
+stray=$(grep -vxF kize "$work/new" | grep -vxF -f "$work/closure" || true)
+[ -z "$stray" ] || fail "apt installed packages outside the declared dependencies: $stray"
+phase "installed kize and $(($(wc -l <"$work/new") - 1)) packages it depends on"
+
+# --- the installed game, started as a user would ----------------------------------------------------
+[ "$(in_root sh -c 'command -v kize')" = /usr/bin/kize ] || fail "kize is not on the PATH in the root"
+in_root dpkg -L kize >"$work/files"
+mkdir -p "$root/root/play"
+phase "starting kize in the root on $DISPLAY"
+chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" \
+    sh -c 'cd /root/play && exec kize' >"$work/game.out" 2>&1 &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^KIZE$' 2>/dev/null | head -n1) || true
+[ -n "$window" ] || { cat "$work/game.out"; fail "no window titled KIZE appeared"; }
+xdotool windowfocus --sync "$window" mousemove --window "$window" 400 225
+xdotool key F12  # the game's own screenshot of the title frame (the key also starts play)
+for _ in $(seq 1 600); do  # hang guard: 60 s
+    grep -q "Screenshot taken successfully" "$work/game.out" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+grep -q "Screenshot taken successfully" "$work/game.out" || { cat "$work/game.out"; fail "the game took no screenshot"; }
+"$title_check" "$root/root/play/screenshot000.png" || { cp "$root/root/play/screenshot000.png" "$work/"; fail "the title screen is not right"; }
+cp "$root/root/play/screenshot000.png" "$work/title-in-root.png"
+xdotool key --window "$window" Escape
+for _ in $(seq 1 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done  # hang guard: 30 s
+if kill -0 "$game" 2>/dev/null; then fail "the game did not close on Escape"; fi
+wait "$game" || fail "the game exited with status $?"
+game=""
+
+# --- removal -------------------------------------------------------------------------------------
+phase "apt-get remove --purge kize"
+in_root apt-get remove --purge -y -q kize >"$work/apt-remove.log" 2>&1 || { cat "$work/apt-remove.log"; fail "removal"; }
+if in_root dpkg-query -W -f='${db:Status-Status}\n' kize 2>/dev/null | grep -qv '^not-installed$'; then
+    fail "dpkg still knows kize: $(in_root dpkg-query -W -f='${db:Status-Status}' kize)"
+fi
+left=()
+while read -r path; do
+    [ -e "$root$path" ] || [ -L "$root$path" ] || continue
+    # A folder that another package shares may stay; anything else of kize's must be gone.
+    if [ -d "$root$path" ] && [ ! -L "$root$path" ] && in_root dpkg -S "$path" >/dev/null 2>&1; then continue; fi
+    left+=("$path")
+done <"$work/files"
+[ ${#left[@]} -eq 0 ] || fail "left after removal: ${left[*]}"
+phase "removed: none of the $(wc -l <"$work/files") paths kize installed is left"
+echo "clean-root install, start and removal passed in $(($(date +%s) - started)) s"

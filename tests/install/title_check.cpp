@@ -1,0 +1,61 @@
+// Checks a screenshot of the title screen: every cell of the KIZE logo lit or dark as the logo
+// grid says, lit cells a green of the wave (0, 150..255, 0), one green per column.
+//   title_check <picture>     exit 0 when it is the title screen, 1 (with the reasons) if not
+#include "game_process.h"
+
+#include <cstdio>
+
+namespace {
+
+const char *const kLogo[5] = {
+    "1   1   11111   11111   11111",
+    "1  1      1        1    1    ",
+    "111       1       1     1111 ",
+    "1  1      1      1      1    ",
+    "1   1   11111   11111   11111",
+};
+constexpr int kLeft = 183, kTop = 105, kPitch = 15, kCell = 13;
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <picture>\n", argv[0]);
+        return 2;
+    }
+    const auto picture = LoadPicture(argv[1]);
+    if (!picture) {
+        std::fprintf(stderr, "title_check: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    if (picture->width != 800 || picture->height != 450) {
+        std::fprintf(stderr, "title_check: the picture is %dx%d, not 800x450\n", picture->width, picture->height);
+        return 1;
+    }
+    int faults = 0, lit = 0;
+    for (int j = 0; j < 29; j++) {
+        int columnGreen = -1;
+        for (int i = 0; i < 5; i++) {
+            // The middle of the cell: inside its outline, whatever the wave.
+            const int x = kLeft + j * kPitch + kCell / 2, y = kTop + i * kPitch + kCell / 2;
+            const auto p = picture->at(x, y);
+            const bool shouldBeLit = kLogo[i][j] == '1';
+            bool ok;
+            if (shouldBeLit) {
+                lit++;
+                ok = p.r == 0 && p.b == 0 && p.g >= 150 && p.g <= 255 && (columnGreen < 0 || p.g == columnGreen);
+                columnGreen = p.g;
+            } else {
+                ok = p.r == 0 && p.g == 0 && p.b == 0;
+            }
+            if (!ok) {
+                std::fprintf(stderr, "title_check: cell row %d column %d at (%d,%d) is (%d,%d,%d), should be %s\n", i, j,
+                             x, y, p.r, p.g, p.b, shouldBeLit ? "lit green, the column's green" : "black");
+                faults++;
+            }
+        }
+    }
+    if (faults == 0) std::printf("title_check: the %d lit and %d dark logo cells are right\n", lit, 5 * 29 - lit);
+    return faults == 0 ? 0 : 1;
+}
