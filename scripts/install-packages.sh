@@ -11,6 +11,8 @@ packages=(
     libgl1 libglx-mesa0 libgl1-mesa-dri
     # tests: GoogleTest, a virtual X server, X events and window queries
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils
+    # the web build and its tests in a headless browser
+    emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()
