@@ -162,7 +162,8 @@ class Page(unittest.TestCase):
         sounds = self.b.hook('sounds')
         self.assertEqual(len(sounds), 1, sounds)
         self.assertGreater(sounds[0]['frames'], 44100, 'the start sound is seconds long')
-        self.assertEqual(sounds[0]['state'], 'running', 'the click did not start the audio')
+        # The click is the gesture that lets the page make sound; the context starts soon after.
+        self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
         self.assertTrue(self.b.hook('pointerLocked'), 'the click did not lock the pointer')
 
     def test_mouse_turns_the_view_and_a_held_key_walks(self):

@@ -41,6 +41,7 @@ EM_ASYNC_JS(void, WaitForAnimationFrame, (double untilMs), {
     do {
         await new Promise(function(resolve) { requestAnimationFrame(resolve); });
     } while (performance.now() < untilMs);
+    if (Module.kizeTest) Module.kizeTest.resumedAt = performance.now();  // the yield's cost starts here
 });
 
 // Tells the page (Module.onFirstFrame, if it has one) that the first frame is on screen.

@@ -24,7 +24,12 @@ EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys,
     t.keysDown = Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount));
     t.frame = frame;
     t.frameTime = frameSeconds;
-    t.resumedAt = performance.now();
+    (t.frameTimes = t.frameTimes || []).push(frameSeconds);
+    if (t.frameTimes.length > 10000) t.frameTimes.shift();
+    // From the animation frame to here: ASYNCIFY's rewind into EndDrawing and the input poll.
+    const now = performance.now();
+    if (t.resumedAt) t.yieldMs = (t.yieldMs || 0) + (now - t.resumedAt);
+    t.resumedAt = now;
     t.pointerLocked = !!document.pointerLockElement;
     if (Module.kizeAudio) t.audioState = Module.kizeAudio.ctx.state;
 });
