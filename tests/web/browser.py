@@ -93,9 +93,9 @@ class Server:
 
 
 class Browser:
-    def __init__(self, download_dir=None):
+    def __init__(self, download_dir=None, extra_flags=()):
         options = Options()
-        for flag in CHROMIUM_FLAGS:
+        for flag in CHROMIUM_FLAGS + list(extra_flags):
             options.add_argument(flag)
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)

@@ -229,6 +229,21 @@ class Page(unittest.TestCase):
         self.assertGreater(before.differing(self.b.grab(), 240, 360), 2000, 'the view no longer turns')
 
 
+class WithoutWebGL2(unittest.TestCase):
+    def test_the_page_says_what_is_missing(self):
+        server, b = Server(ROOT), Browser(extra_flags=['--disable-3d-apis'])
+        try:
+            b.driver.get(server.url + 'index.html')
+            status = b.wait_for(lambda: b.js('const s = document.getElementById("status");'
+                                             'return s.className === "error" ? s.textContent : null'),
+                                bool, 'no message on the page')
+            self.assertIn('needs WebGL 2', status)
+            self.assertTrue(b.js('return Module.kizeTest === undefined'), 'a test hook in the player\'s page')
+        finally:
+            b.close()
+            server.close()
+
+
 if __name__ == '__main__':
     ROOT = sys.argv.pop(1)
     unittest.main(verbosity=2)
