@@ -53,17 +53,42 @@ def sizes(root):
     print(f'{"total":12} raw {total_raw:9,}  gzip -9 {total_gz:9,}')
 
 
+# Start-up steps, told apart by the log lines the platform writes to the console as it goes.
+STEPS = [
+    ('page and kize.js/.wasm loaded, runtime started', 'Initializing raylib'),
+    ('WebGL 2 context, shader, font (InitWindow)', 'FONT: Default font loaded'),
+    ('Web Audio context (InitAudioDevice)', 'AUDIO: Device initialized'),
+    ('six PNGs decoded (stb_image) and uploaded', 'IMAGE: Data loaded successfully (32x32'),
+    ('inicio.mp3 decoded (decodeAudioData)', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
+    ('morte.mp3 decoded', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
+    ('kill.mp3 decoded, the rest of start-up', 'TIMER: Target time per frame'),
+]
+
+
 def first_frame(server, runs):
-    print('== Navigation to the first title frame (ms, performance.now() at the first EndDrawing) ==')
-    times = []
+    print('== Navigation to the first title frame (ms; performance.now() at the first EndDrawing) ==')
+    totals, steps = [], [[] for _ in STEPS]
     for _ in range(runs):
         b = Browser()  # a fresh browser each time: nothing cached, wasm compiled anew
         try:
             b.open(server.url)
-            times.append(b.js('return Module.firstFrameAt'))
+            totals.append(b.js('return Module.firstFrameAt'))
+            origin = b.js('return performance.timeOrigin')
+            log = [(e['timestamp'] - origin, e['message']) for e in b.console()]
         finally:
             b.close()
-    print(f'median {statistics.median(times):.0f} [{min(times):.0f} .. {max(times):.0f}] over {runs} runs')
+        last = 0.0
+        for i, (_, marker) in enumerate(STEPS):
+            at = next((t for t, m in log if marker in m), None)
+            if at is None:
+                break
+            steps[i].append(at - last)
+            last = at
+    for (name, _), values in zip(STEPS, steps):
+        if values:
+            print(f'  {name:50} {statistics.median(values):8.0f}')
+    print(f'  {"first frame drawn and shown":50} (the rest)')
+    print(f'total: median {statistics.median(totals):.0f} [{min(totals):.0f} .. {max(totals):.0f}] over {runs} runs')
 
 
 def pacing(server, frames, picture):
@@ -83,10 +108,18 @@ def pacing(server, frames, picture):
         end = {k: b.hook(k) or 0 for k in ('frame', 'busyMs', 'yieldMs')}
         n = end['frame'] - start['frame']
         times = [t * 1000 for t in b.hook('frameTimes')[-n:]]
+        # The browser's own animation-frame intervals meanwhile: the best pacing a page can have here.
+        raf = b.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1], t = [];
+            function tick(now) { t.push(now); if (t.length <= 300) requestAnimationFrame(tick); else done(t); }
+            requestAnimationFrame(tick);''')
+        raf = [b - a for a, b in zip(raf, raf[1:])]
     finally:
         b.close()
     print(f'frame time (GetFrameTime) median {statistics.median(times):.3f}  p99 {percentile(times, 99):.3f}  '
           f'max {max(times):.3f} ms')
+    print(f'animation frames of the page (reference) median {statistics.median(raf):.3f}  '
+          f'p99 {percentile(raf, 99):.3f}  max {max(raf):.3f} ms')
     print(f'browser CPU (all its processes) {100 * (cpu1 - cpu0) / (wall1 - wall0):.1f} % of one core')
     print(f'game work per frame (wasm, resume to EndDrawing) {(end["busyMs"] - start["busyMs"]) / n:.3f} ms')
     print(f'yield per frame (animation frame to the game running again) {(end["yieldMs"] - start["yieldMs"]) / n:.3f} ms')

@@ -34,13 +34,16 @@ struct FpsState {
 };
 FpsState fps;
 
-// Waits for animation frames until `untilMs` (performance.now() time) is at most a quarter
-// frame away; with no target, for exactly one. requestAnimationFrame follows the display and
-// stops while the tab is hidden, so a hidden game is paused rather than spinning.
-EM_ASYNC_JS(void, WaitForAnimationFrame, (double untilMs), {
+// Waits for the browser's next animation frame at least `minIntervalMs` after the one the last
+// frame was shown on (0: the very next one). Animation frames follow the display and stop while
+// the tab is hidden, so a hidden game is paused rather than spinning. Comparing the frames' own
+// timestamps, not the time of the request, keeps a 60 Hz display at every frame whatever the jitter.
+EM_ASYNC_JS(void, WaitForAnimationFrame, (double minIntervalMs), {
+    let now;
     do {
-        await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-    } while (performance.now() < untilMs);
+        now = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+    } while (Module.kizeShownAt !== undefined && now - Module.kizeShownAt < minIntervalMs);
+    Module.kizeShownAt = now;
     if (Module.kizeTest) Module.kizeTest.resumedAt = performance.now();  // the yield's cost starts here
 });
 
@@ -198,11 +201,9 @@ void EndDrawing(void) {
     win.frame = win.update + win.draw;
     web::FrameDrawn(win.frameCounter, win.draw);
 
-    // The browser presents the canvas once we give it the thread. A quarter frame of slack
-    // lets a display running at the target rate present every frame in spite of jitter.
-    const double remaining = win.target - win.frame;
-    const double untilMs = NowMs() + (remaining - win.target / 4) * 1000.0;
-    WaitForAnimationFrame(win.target > 0 ? untilMs : 0.0);
+    // The browser shows the canvas once we give it the thread. A quarter frame of slack lets a
+    // display running at the target rate show every frame; a faster one skips animation frames.
+    WaitForAnimationFrame(win.target > 0 ? win.target * 0.75 * 1000.0 : 0.0);
     win.current = GetTime();
     win.frame += win.current - win.previous;
     win.previous = win.current;
