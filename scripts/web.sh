@@ -30,4 +30,11 @@ cmake --build build-web --target kize -j2
 
 if [ "$build_only" = 1 ]; then exit 0; fi
 echo "KIZE is served at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+# Python's file server, with the MIME type browsers want for streaming WebAssembly compilation.
+exec python3 -c '
+import functools, http.server, sys
+handler = http.server.SimpleHTTPRequestHandler
+handler.extensions_map[".wasm"] = "application/wasm"
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                functools.partial(handler, directory="build-web")).serve_forever()
+' "$port"
