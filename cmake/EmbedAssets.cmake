@@ -10,6 +10,10 @@ list(TRANSFORM KIZE_ASSET_FILES PREPEND ${KIZE_ASSET_DIR}/ OUTPUT_VARIABLE KIZE_
 add_executable(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
 # The generator runs on the build machine; keep sanitizers out of it.
 set_target_properties(kize_embed PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
+if(EMSCRIPTEN)  # built by emcc too: it runs under node (the toolchain's emulator) on the real files
+    # (synchronous start-up: this node has fetch(), which cannot read the .wasm from a path)
+    set_target_properties(kize_embed PROPERTIES LINK_OPTIONS "-sNODERAWFS=1;-sENVIRONMENT=node;-sWASM_ASYNC_COMPILATION=0")
+endif()
 
 # kize_embed_files(SOURCE file.c HEADER file.h FILES a.png b.mp3 …): the files in one C source,
 # declared with their table in the header (same folder).

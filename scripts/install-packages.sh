@@ -13,6 +13,8 @@ packages=(
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils
     # packaging: the .deb's dependencies, the desktop-file and AppStream validators, a fresh root
     dpkg-dev desktop-file-utils appstream debootstrap
+    # the web build and its tests in a headless browser
+    emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()

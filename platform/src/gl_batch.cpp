@@ -1,10 +1,10 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
-// OpenGL 3.3 core through libepoxy. Every entry point does nothing until Init succeeded.
+// OpenGL 3.3 core (libepoxy) or WebGL 2, see gl_api.h. Every entry point does nothing until Init succeeded.
 #include "internal.h"
 #include "pixel_format.h"
 #include "raymath.h"
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -51,8 +51,7 @@ struct State {
     int drawCalls = 0;
 } s;
 
-const char *kVertexShader = R"(#version 330
-layout(location = 0) in vec3 vertexPosition;
+const char *kVertexShader = R"(layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexTexCoord;
 layout(location = 3) in vec4 vertexColor;
 uniform mat4 mvp;
@@ -65,8 +64,7 @@ void main() {
 }
 )";
 
-const char *kFragmentShader = R"(#version 330
-in vec2 fragTexCoord;
+const char *kFragmentShader = R"(in vec2 fragTexCoord;
 in vec4 fragColor;
 uniform sampler2D texture0;
 uniform vec4 colDiffuse;
@@ -80,7 +78,8 @@ void main() {
 
 GLuint Compile(GLenum type, const char *source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char *sources[2] = {gl::kShaderHeader, source};
+    glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -163,11 +162,26 @@ bool FormatFor(int format, FormatInfo &f) {
     }
 }
 
+// All mip levels of an 8-bit grey (or grey-alpha) chain as RGBA8, for a GL without swizzle.
+unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mipmaps, bool withAlpha) {
+    size_t texels = 0;
+    for (int i = 0, w = width, h = height; i < mipmaps; i++, w = w > 1 ? w/2 : 1, h = h > 1 ? h/2 : 1)
+        texels += (size_t)w*h;
+    auto *out = static_cast<unsigned char *>(std::malloc(texels*4));
+    if (!out) return nullptr;
+    for (size_t i = 0; i < texels; i++) {
+        const unsigned char g = withAlpha ? in[2*i] : in[i];
+        out[4*i] = out[4*i + 1] = out[4*i + 2] = g;
+        out[4*i + 3] = withAlpha ? in[2*i + 1] : 255;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool Init(int width, int height) {
     if (s.ready) return true;
-    if (epoxy_gl_version() < 33) {
+    if (!gl::VersionSupported()) {
         TraceLog(LOG_WARNING, "GL: OpenGL 3.3 is not available");
         return false;
     }
@@ -242,7 +256,7 @@ bool Init(int width, int height) {
     glFrontFace(GL_CCW);
     glEnable(GL_CULL_FACE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearDepth(1.0);
+    gl::ClearDepth(1.0);
 
     glUseProgram(s.program);
     glUniform1i(s.locTexture0, 0);
@@ -402,6 +416,14 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         return 0;
     }
     if (mipmaps < 1) mipmaps = 1;
+    unsigned char *widened = nullptr;
+    if (!gl::kHasSwizzle && (f.grey || f.greyAlpha) && pixels && format != PIXELFORMAT_UNCOMPRESSED_R32) {
+        widened = WidenGrey(static_cast<const unsigned char *>(pixels), width, height, mipmaps, f.greyAlpha);
+        if (!widened) return 0;
+        pixels = widened;
+        format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+        FormatFor(format, f);
+    }
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -414,13 +436,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         w = w > 1 ? w/2 : 1;
         h = h > 1 ? h/2 : 1;
     }
-    if (f.grey) {
-        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_ONE};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    } else if (f.greyAlpha) {
-        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    }
+    if (f.grey || f.greyAlpha) gl::SetGreySwizzle(f.greyAlpha);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps - 1);
@@ -432,6 +448,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    std::free(widened);
     return id;
 }
 

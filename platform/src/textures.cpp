@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+// The web build has no zlib for libspng: there stb_image decodes every PNG.
+#if !defined(__EMSCRIPTEN__)
+#define KIZE_WITH_SPNG 1
 #include <spng.h>
+#endif
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -128,6 +132,7 @@ bool BytesToRgba8(const unsigned char *in, int from, unsigned char *out, size_t 
     }
 }
 
+#ifdef KIZE_WITH_SPNG
 // Whether a tRNS chunk comes before the image data (where it must be to count).
 bool HasTrnsChunk(const unsigned char *bytes, int size) {
     for (long at = 8; at + 8 <= size;) {
@@ -200,6 +205,9 @@ bool DecodePngWithSpng(const unsigned char *bytes, int size, Image &image) {
     image = Image{pixels, (int)ihdr.width, (int)ihdr.height, 1, formats[channels]};
     return true;
 }
+#else
+bool DecodePngWithSpng(const unsigned char *, int, Image &) { return false; }
+#endif
 
 void PushTexturedQuad(const Texture2D &texture, const Vector2 corners[4], const Vector2 uvs[4], Color tint) {
     rl::Vertex q[4];

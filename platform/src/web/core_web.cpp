@@ -1,0 +1,255 @@
+// Window, WebGL 2 context, frame loop and timing in a web page (the browser counterpart of core.cpp).
+// The window is the page's <canvas id="canvas">; the game's own loop keeps running: EndDrawing
+// hands control back to the browser (ASYNCIFY) until the next animation frame is due.
+#include "internal.h"
+#include "web.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+struct CoreState {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    bool ready = false;
+    unsigned int flags = 0;
+    int screenWidth = 0, screenHeight = 0;
+
+    double startMs = 0;  // emscripten_get_now() at InitWindow
+    bool timerRunning = false;
+    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;
+    double target = 0;
+    unsigned long long frameCounter = 0;
+};
+
+CoreState win;
+
+struct FpsState {
+    int index = 0;
+    float history[30] = {};
+    float average = 0, last = 0;
+};
+FpsState fps;
+
+// Waits for the browser's next animation frame at least `minIntervalMs` after the one the last
+// frame was shown on (0: the very next one). Animation frames follow the display and stop while
+// the tab is hidden, so a hidden game is paused rather than spinning. Comparing the frames' own
+// timestamps, not the time of the request, keeps a 60 Hz display at every frame whatever the jitter.
+EM_ASYNC_JS(void, WaitForAnimationFrame, (double minIntervalMs), {
+    let now;
+    do {
+        now = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+    } while (Module.kizeShownAt !== undefined && now - Module.kizeShownAt < minIntervalMs);
+    Module.kizeShownAt = now;
+    if (Module.kizeTest) Module.kizeTest.resumedAt = performance.now();  // the yield's cost starts here
+});
+
+// Tells the page (Module.onFirstFrame, if it has one) that the first frame is on screen.
+EM_JS(void, AnnounceFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+EM_JS(void, SetPageTitle, (const char *title), { document.title = UTF8ToString(title); });
+
+void LogModules() {
+    TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
+    TraceLog(LOG_INFO, "Platform backend: WEB (HTML5)");
+    TraceLog(LOG_INFO, "Supported raylib modules:");
+    TraceLog(LOG_INFO, "    > rcore:..... loaded (mandatory)");
+    TraceLog(LOG_INFO, "    > rlgl:...... loaded (mandatory)");
+    TraceLog(LOG_INFO, "    > rshapes:... loaded (optional)");
+    TraceLog(LOG_INFO, "    > rtextures:. loaded (optional)");
+    TraceLog(LOG_INFO, "    > rtext:..... loaded (optional)");
+    TraceLog(LOG_INFO, "    > rmodels:... loaded (optional)");
+    TraceLog(LOG_INFO, "    > raudio:.... loaded (optional)");
+}
+
+bool OpenCanvas(int width, int height, const char *title) {
+    if (width <= 0) width = 800;
+    if (height <= 0) height = 450;
+    // The drawing buffer keeps the logical size; the page scales the canvas with CSS.
+    if (emscripten_set_canvas_element_size(web::kCanvas, width, height) != EMSCRIPTEN_RESULT_SUCCESS) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the page has no %s element", web::kCanvas);
+        return false;
+    }
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = false;  // an opaque canvas, as a desktop window: no page showing through
+    attrs.depth = true;
+    attrs.stencil = false;
+    attrs.antialias = (win.flags & FLAG_MSAA_4X_HINT) != 0;
+    attrs.premultipliedAlpha = false;
+    attrs.preserveDrawingBuffer = false;
+    win.context = emscripten_webgl_create_context(web::kCanvas, &attrs);
+    if (win.context <= 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: this browser offers no WebGL 2");
+        win.context = 0;
+        return false;
+    }
+    emscripten_webgl_make_context_current(win.context);
+    SetPageTitle(title);
+    win.screenWidth = width;
+    win.screenHeight = height;
+    TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
+    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", width, height);
+    TraceLog(LOG_INFO, "    > Render size:  %i x %i", width, height);
+    return true;
+}
+
+void ReleaseCanvas() {
+    if (win.context) emscripten_webgl_destroy_context(win.context);
+    win.context = 0;
+}
+
+double NowMs() { return emscripten_get_now(); }
+
+}  // namespace
+
+namespace core {
+bool Ready() { return win.ready; }
+int ScreenWidth() { return win.screenWidth; }
+int ScreenHeight() { return win.screenHeight; }
+void *Window() { return nullptr; }
+}  // namespace core
+
+extern "C" {
+
+void SetConfigFlags(unsigned int flags) { win.flags |= flags; }
+
+void InitWindow(int width, int height, const char *title) {
+    if (win.ready) {
+        TraceLog(LOG_WARNING, "SYSTEM: Window already initialized");
+        return;
+    }
+    LogModules();
+    if (title == nullptr || title[0] == '\0') title = " ";
+    input::Reset();
+    SetExitKey(KEY_ESCAPE);
+
+    if (!OpenCanvas(width, height, title)) {
+        ReleaseCanvas();
+        win.screenWidth = win.screenHeight = 0;
+        return;
+    }
+    win.startMs = NowMs();
+    win.timerRunning = true;
+    win.previous = GetTime();
+    if (!rl::Init(win.screenWidth, win.screenHeight)) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the WebGL renderer could not start");
+        ReleaseCanvas();
+        win.timerRunning = false;
+        win.screenWidth = win.screenHeight = 0;
+        return;
+    }
+    web::InstallInput();
+    win.ready = true;
+    text::LoadDefaultFont();
+    win.frameCounter = 0;
+    win.update = win.draw = win.frame = 0;
+    fps = FpsState{};
+    SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
+}
+
+void CloseWindow(void) {
+    if (!win.ready) return;
+    capture::Close();
+    web::RemoveInput();
+    text::UnloadDefaultFont();
+    rl::Close();
+    ReleaseCanvas();
+    win.ready = false;
+    win.timerRunning = false;
+    win.current = win.previous = win.update = win.draw = win.frame = 0;
+    TraceLog(LOG_INFO, "Window closed successfully");
+}
+
+// A page is closed with its tab; Escape belongs to the browser (it frees the pointer).
+bool WindowShouldClose(void) { return !win.ready; }
+
+bool IsWindowReady(void) { return win.ready; }
+
+int GetScreenWidth(void) { return win.screenWidth; }
+int GetScreenHeight(void) { return win.screenHeight; }
+int GetRenderWidth(void) { return win.screenWidth; }
+int GetRenderHeight(void) { return win.screenHeight; }
+
+void ClearBackground(Color color) {
+    if (win.ready) rl::Clear(color);
+}
+
+void BeginDrawing(void) {
+    if (!win.ready) return;
+    win.current = GetTime();
+    win.update = win.current - win.previous;
+    win.previous = win.current;
+    rl::BeginFrame();
+}
+
+void EndDrawing(void) {
+    if (!win.ready) return;
+    rl::Flush();
+    capture::BeforeSwap();
+
+    win.current = GetTime();
+    win.draw = win.current - win.previous;
+    win.previous = win.current;
+    win.frame = win.update + win.draw;
+    web::FrameDrawn(win.frameCounter, win.draw);
+
+    // The browser shows the canvas once we give it the thread. A quarter frame of slack lets a
+    // display running at the target rate show every frame; a faster one skips animation frames.
+    WaitForAnimationFrame(win.target > 0 ? win.target * 0.75 * 1000.0 : 0.0);
+    win.current = GetTime();
+    win.frame += win.current - win.previous;
+    win.previous = win.current;
+
+    if (win.frameCounter == 0) AnnounceFirstFrame();
+    web::PollInput();
+    capture::AfterPoll();
+    win.frameCounter++;
+    web::FrameStarted(win.frameCounter, win.frame);
+}
+
+void SetTargetFPS(int targetFps) {
+    win.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
+    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", win.target * 1000.0);
+}
+
+float GetFrameTime(void) { return static_cast<float>(win.frame); }
+
+double GetTime(void) {
+    if (!win.timerRunning) return 0.0;
+    return (NowMs() - win.startMs) / 1000.0;
+}
+
+int GetFPS(void) {
+    constexpr int kSamples = 30;
+    constexpr float kStep = 0.5f / kSamples;
+
+    const float ft = GetFrameTime();
+    if (win.frameCounter == 0) fps = FpsState{};
+    if (ft == 0.0f) return 0;
+
+    const float now = static_cast<float>(GetTime());
+    if (now - fps.last > kStep) {
+        fps.last = now;
+        fps.index = (fps.index + 1) % kSamples;
+        fps.average -= fps.history[fps.index];
+        fps.history[fps.index] = ft / kSamples;
+        fps.average += fps.history[fps.index];
+    }
+    return static_cast<int>(std::roundf(1.0f / fps.average));
+}
+
+// A page must not block: the wait hands the thread to the browser (ASYNCIFY).
+void WaitTime(double seconds) {
+    if (!(seconds > 0)) return;
+    emscripten_sleep(static_cast<unsigned>(std::lround(seconds * 1000.0)));
+}
+
+}  // extern "C"

@@ -1,0 +1,345 @@
+// Keyboard and mouse in a page, with the same polling model as the desktop: listeners on the
+// page queue events, EndDrawing applies them all at once (input::BeginPoll, then each event).
+// Browser rules decided here: Escape is the browser's (it frees the pointer) and never reaches
+// the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
+// losing focus releases every key and button (their key-up would go to another window).
+#include "internal.h"
+#include "web.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxKeys = 512;
+constexpr int kMaxButtons = 8;
+constexpr int kKeyQueue = 16;
+constexpr int kMaxEvents = 256;  // events kept per frame; more than any hand can make
+constexpr int kEventFields = 5;  // type, then up to four numbers
+
+enum EventType { kKeyDown = 1, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur };
+
+struct InputState {
+    unsigned char keyCurrent[kMaxKeys];
+    unsigned char keyPrevious[kMaxKeys];
+    unsigned char keyReleaseLater[kMaxKeys];
+    int keyQueue[kKeyQueue];
+    int keyQueueCount;
+    int keyQueueRead;
+    int exitKey;
+
+    unsigned char buttonCurrent[kMaxButtons];
+    unsigned char buttonPrevious[kMaxButtons];
+    unsigned char buttonReleaseLater[kMaxButtons];
+    Vector2 position, previousPosition;
+    float wheel;
+
+    bool cursorHidden;
+    bool relative;  // DisableCursor: pointer lock, virtual unbounded position
+};
+
+InputState in{};
+float events[kMaxEvents * kEventFields];
+
+// KeyboardEvent.code (the physical key, as SDL's scancodes on the desktop) to raylib's keys.
+struct CodeKey {
+    const char *code;
+    int key;
+};
+const CodeKey kCodes[] = {
+    {"Space", KEY_SPACE}, {"Quote", KEY_APOSTROPHE}, {"Comma", KEY_COMMA}, {"Minus", KEY_MINUS},
+    {"Period", KEY_PERIOD}, {"Slash", KEY_SLASH}, {"Semicolon", KEY_SEMICOLON}, {"Equal", KEY_EQUAL},
+    {"BracketLeft", KEY_LEFT_BRACKET}, {"Backslash", KEY_BACKSLASH}, {"BracketRight", KEY_RIGHT_BRACKET},
+    {"Backquote", KEY_GRAVE}, {"Enter", KEY_ENTER}, {"Tab", KEY_TAB}, {"Backspace", KEY_BACKSPACE},
+    {"Insert", KEY_INSERT}, {"Delete", KEY_DELETE}, {"ArrowRight", KEY_RIGHT}, {"ArrowLeft", KEY_LEFT},
+    {"ArrowDown", KEY_DOWN}, {"ArrowUp", KEY_UP}, {"PageUp", KEY_PAGE_UP}, {"PageDown", KEY_PAGE_DOWN},
+    {"Home", KEY_HOME}, {"End", KEY_END}, {"CapsLock", KEY_CAPS_LOCK}, {"ScrollLock", KEY_SCROLL_LOCK},
+    {"NumLock", KEY_NUM_LOCK}, {"PrintScreen", KEY_PRINT_SCREEN}, {"Pause", KEY_PAUSE},
+    {"Numpad0", KEY_KP_0}, {"NumpadDecimal", KEY_KP_DECIMAL}, {"NumpadDivide", KEY_KP_DIVIDE},
+    {"NumpadMultiply", KEY_KP_MULTIPLY}, {"NumpadSubtract", KEY_KP_SUBTRACT}, {"NumpadAdd", KEY_KP_ADD},
+    {"NumpadEnter", KEY_KP_ENTER}, {"NumpadEqual", KEY_KP_EQUAL}, {"ShiftLeft", KEY_LEFT_SHIFT},
+    {"ControlLeft", KEY_LEFT_CONTROL}, {"AltLeft", KEY_LEFT_ALT}, {"MetaLeft", KEY_LEFT_SUPER},
+    {"ShiftRight", KEY_RIGHT_SHIFT}, {"ControlRight", KEY_RIGHT_CONTROL}, {"AltRight", KEY_RIGHT_ALT},
+    {"MetaRight", KEY_RIGHT_SUPER}, {"ContextMenu", KEY_KB_MENU}, {"Digit0", KEY_ZERO},
+};
+
+EM_JS(void, JsMapKey, (const char *code, int key), {
+    (Module.kizeKeys = Module.kizeKeys || {})[UTF8ToString(code)] = key;
+});
+
+// Keys whose browser action we keep: F12 opens the developer tools, the other F-keys reload,
+// go full screen and so on. F9, the web build's screenshot key, has no browser action.
+EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screenshotKey), {
+    const canvas = document.querySelector(UTF8ToString(canvasSelector));
+    const queue = Module.kizeEvents = [];
+    const keys = Module.kizeKeys;
+    const on = Module.kizeListeners = [];
+    function listen(target, type, fn, options) {
+        target.addEventListener(type, fn, options);
+        on.push([target, type, fn, options]);
+    }
+    function push(type, a, b, c, d) { if (queue.length < 256 * 5) queue.push(type, a || 0, b || 0, c || 0, d || 0); }
+    function locked() { return document.pointerLockElement === canvas; }
+    Module.kizeWantLock = false;
+    Module.kizeLock = function() {
+        if (!Module.kizeWantLock || locked()) return;
+        try {
+            const p = canvas.requestPointerLock();
+            if (p && p.catch) p.catch(function() {});
+        } catch (e) {}
+    };
+    listen(window, 'keydown', function(e) {
+        const key = keys[e.code] | 0;
+        if (!key || key === escapeKey) return;
+        const fkey = key >= 290 && key <= 301 && key !== screenshotKey;
+        if (!fkey && !e.ctrlKey && !e.metaKey) e.preventDefault();
+        if (!e.repeat) push(1, key);
+    });
+    listen(window, 'keyup', function(e) {
+        const key = keys[e.code] | 0;
+        if (key && key !== escapeKey) push(2, key);
+    });
+    // raylib numbers buttons left 0, right 1, middle 2, side 3, extra 4; the DOM left 0, middle 1, right 2.
+    const button = [0, 2, 1, 3, 4];
+    listen(canvas, 'mousedown', function(e) {
+        canvas.focus && canvas.focus();
+        Module.kizeLock();  // a click on the canvas is the gesture a pointer lock needs
+        if (e.button < button.length) push(3, button[e.button]);
+        e.preventDefault();
+    });
+    listen(window, 'mouseup', function(e) { if (e.button < button.length) push(4, button[e.button]); });
+    listen(window, 'mousemove', function(e) {
+        const r = canvas.getBoundingClientRect();
+        const sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
+        // Movement counts towards the view only while the pointer is ours.
+        const lock = locked() ? 1 : 0;
+        push(5, (e.clientX - r.left) * sx, (e.clientY - r.top) * sy, lock * e.movementX, lock * e.movementY);
+    });
+    listen(canvas, 'wheel', function(e) {
+        const x = -Math.sign(e.deltaX), y = -Math.sign(e.deltaY);
+        push(6, Math.abs(x) > Math.abs(y) ? x : y);
+        e.preventDefault();
+    }, { passive: false });
+    listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
+    listen(window, 'blur', function() { push(7); });
+    listen(document, 'visibilitychange', function() { if (document.hidden) push(7); });
+});
+
+EM_JS(void, JsRemove, (), {
+    (Module.kizeListeners || []).forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+    Module.kizeListeners = [];
+    Module.kizeEvents = [];
+    Module.kizeWantLock = false;
+    if (document.exitPointerLock) document.exitPointerLock();
+});
+
+// Copies up to `max` queued events into `out` (kEventFields floats each) and empties the queue.
+EM_JS(int, JsTakeEvents, (float *out, int max), {
+    const q = Module.kizeEvents || [];
+    const n = Math.min(q.length / 5, max);
+    HEAPF32.set(q.slice(0, n * 5), out >> 2);
+    q.length = 0;
+    return n;
+});
+
+EM_JS(void, JsPointerLock, (int wanted), {
+    Module.kizeWantLock = !!wanted;
+    if (wanted) Module.kizeLock();
+    else if (document.exitPointerLock) document.exitPointerLock();
+});
+
+EM_JS(void, JsCursorVisible, (const char *canvasSelector, int visible), {
+    document.querySelector(UTF8ToString(canvasSelector)).style.cursor = visible ? "" : "none";
+});
+
+bool ValidKey(int key) { return key > 0 && key < kMaxKeys; }
+bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
+
+void KeyDown(int key) {
+    if (!in.keyCurrent[key]) in.keyPrevious[key] = 0;
+    in.keyCurrent[key] = 1;
+    in.keyReleaseLater[key] = 0;
+    if (in.keyQueueCount < kKeyQueue) in.keyQueue[in.keyQueueCount++] = key;
+}
+
+void KeyUp(int key) {
+    if (in.keyCurrent[key] && !in.keyPrevious[key]) in.keyReleaseLater[key] = 1;
+    else in.keyCurrent[key] = 0;
+}
+
+void ButtonChange(int b, bool down) {
+    if (down) {
+        if (!in.buttonCurrent[b]) in.buttonPrevious[b] = 0;
+        in.buttonCurrent[b] = 1;
+        in.buttonReleaseLater[b] = 0;
+    } else if (in.buttonCurrent[b] && !in.buttonPrevious[b]) {
+        in.buttonReleaseLater[b] = 1;
+    } else {
+        in.buttonCurrent[b] = 0;
+    }
+}
+
+void ReleaseAll() {
+    for (int k = 0; k < kMaxKeys; k++)
+        if (in.keyCurrent[k]) KeyUp(k);
+    for (int b = 0; b < kMaxButtons; b++)
+        if (in.buttonCurrent[b]) ButtonChange(b, false);
+}
+
+void Apply(const float *e) {
+    const int type = static_cast<int>(e[0]);
+    const int n = static_cast<int>(e[1]);
+    switch (type) {
+        case kKeyDown: if (ValidKey(n)) KeyDown(n); break;
+        case kKeyUp: if (ValidKey(n)) KeyUp(n); break;
+        case kButtonDown: if (ValidButton(n)) ButtonChange(n, true); break;
+        case kButtonUp: if (ValidButton(n)) ButtonChange(n, false); break;
+        case kMove:
+            if (in.relative) {
+                in.position.x += e[3];
+                in.position.y += e[4];
+            } else {
+                in.position = Vector2{e[1], e[2]};
+            }
+            break;
+        case kWheel: in.wheel = e[1]; break;
+        case kBlur: ReleaseAll(); break;
+        default: break;
+    }
+}
+
+void Centre() {
+    in.position = Vector2{core::ScreenWidth() / 2.0f, core::ScreenHeight() / 2.0f};
+    in.previousPosition = in.position;
+}
+
+}  // namespace
+
+namespace input {
+
+void Reset() { in = InputState{}; }
+
+void BeginPoll() {
+    in.keyQueueCount = 0;
+    in.keyQueueRead = 0;
+    std::memcpy(in.keyPrevious, in.keyCurrent, sizeof in.keyCurrent);
+    std::memcpy(in.buttonPrevious, in.buttonCurrent, sizeof in.buttonCurrent);
+    for (int k = 0; k < kMaxKeys; k++)
+        if (in.keyReleaseLater[k]) in.keyCurrent[k] = 0;
+    for (int b = 0; b < kMaxButtons; b++)
+        if (in.buttonReleaseLater[b]) in.buttonCurrent[b] = 0;
+    std::memset(in.keyReleaseLater, 0, sizeof in.keyReleaseLater);
+    std::memset(in.buttonReleaseLater, 0, sizeof in.buttonReleaseLater);
+    in.wheel = 0;
+    in.previousPosition = in.position;
+}
+
+}  // namespace input
+
+namespace web {
+
+void InstallInput() {
+    for (const CodeKey &c : kCodes) JsMapKey(c.code, c.key);
+    char code[16];
+    for (int i = 0; i < 26; i++) {
+        snprintf(code, sizeof code, "Key%c", 'A' + i);
+        JsMapKey(code, KEY_A + i);
+    }
+    for (int i = 1; i <= 9; i++) {
+        snprintf(code, sizeof code, "Digit%d", i);
+        JsMapKey(code, KEY_ONE + i - 1);
+        snprintf(code, sizeof code, "Numpad%d", i);
+        JsMapKey(code, KEY_KP_1 + i - 1);
+    }
+    for (int i = 1; i <= 12; i++) {
+        snprintf(code, sizeof code, "F%d", i);
+        JsMapKey(code, KEY_F1 + i - 1);
+    }
+    JsInstall(kCanvas, KEY_ESCAPE, KEY_F9);
+}
+
+void RemoveInput() { JsRemove(); }
+
+void PollInput() {
+    input::BeginPoll();
+    const int n = JsTakeEvents(events, kMaxEvents);
+    for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
+}
+
+}  // namespace web
+
+extern "C" {
+
+// Kept for the API; on the web no key closes the game (see WindowShouldClose).
+void SetExitKey(int key) { in.exitKey = key; }
+
+bool IsKeyDown(int key) { return ValidKey(key) && in.keyCurrent[key] == 1; }
+bool IsKeyUp(int key) { return ValidKey(key) && in.keyCurrent[key] == 0; }
+bool IsKeyPressed(int key) { return ValidKey(key) && in.keyPrevious[key] == 0 && in.keyCurrent[key] == 1; }
+bool IsKeyReleased(int key) { return ValidKey(key) && in.keyPrevious[key] == 1 && in.keyCurrent[key] == 0; }
+
+int GetKeyPressed(void) {
+    if (in.keyQueueRead >= in.keyQueueCount) return 0;
+    return in.keyQueue[in.keyQueueRead++];
+}
+
+bool IsMouseButtonDown(int button) { return ValidButton(button) && in.buttonCurrent[button] == 1; }
+bool IsMouseButtonUp(int button) { return ValidButton(button) && in.buttonCurrent[button] == 0; }
+bool IsMouseButtonPressed(int button) {
+    return ValidButton(button) && in.buttonCurrent[button] == 1 && in.buttonPrevious[button] == 0;
+}
+bool IsMouseButtonReleased(int button) {
+    return ValidButton(button) && in.buttonCurrent[button] == 0 && in.buttonPrevious[button] == 1;
+}
+
+Vector2 GetMousePosition(void) { return in.position; }
+int GetMouseX(void) { return static_cast<int>(in.position.x); }
+int GetMouseY(void) { return static_cast<int>(in.position.y); }
+
+Vector2 GetMouseDelta(void) {
+    return Vector2{in.position.x - in.previousPosition.x, in.position.y - in.previousPosition.y};
+}
+
+// A page cannot move the pointer: only the position the game reads changes.
+void SetMousePosition(int x, int y) {
+    in.position = Vector2{static_cast<float>(x), static_cast<float>(y)};
+    in.previousPosition = in.position;
+}
+
+float GetMouseWheelMove(void) { return in.wheel; }
+
+void ShowCursor(void) {
+    if (core::Ready()) JsCursorVisible(web::kCanvas, 1);
+    in.cursorHidden = false;
+}
+
+void HideCursor(void) {
+    if (core::Ready()) JsCursorVisible(web::kCanvas, 0);
+    in.cursorHidden = true;
+}
+
+bool IsCursorHidden(void) { return in.cursorHidden; }
+
+void DisableCursor(void) {
+    if (core::Ready()) JsPointerLock(1);
+    in.relative = core::Ready();
+    Centre();
+    in.cursorHidden = true;
+}
+
+void EnableCursor(void) {
+    if (core::Ready()) {
+        JsPointerLock(0);
+        JsCursorVisible(web::kCanvas, 1);
+    }
+    in.relative = false;
+    Centre();
+    in.cursorHidden = false;
+}
+
+bool IsGamepadAvailable(int) { return false; }
+float GetGamepadAxisMovement(int, int) { return 0.0f; }
+
+}  // extern "C"

@@ -1,0 +1,77 @@
+// The page's test hook. A page opened with ?test creates Module.kizeTest before the game starts;
+// without it every function here returns at once and nothing is exposed. Tests read from it the
+// state the game used (frame number, frame time, keys down, mouse position, sounds scheduled, pointer lock) and the pixels
+// of a frame the game drew, so they never guess from the clock.
+#include "raylib.h"
+#include "web.h"
+
+#include <emscripten.h>
+
+namespace {
+
+EM_JS(void, JsFrameDrawn, (double frame, double drawSeconds), {
+    const t = Module.kizeTest;
+    if (!t) return;
+    t.drawn = frame;
+    t.busyMs = (t.busyMs || 0) + (performance.now() - (t.resumedAt || performance.now()));
+    t.drawSeconds = drawSeconds;
+});
+
+EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys, int keyCount, float mouseX, float mouseY), {
+    const t = Module.kizeTest;
+    if (!t) return;
+    t.mouse = [mouseX, mouseY];
+    t.keysDown = Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount));
+    t.frame = frame;
+    t.frameTime = frameSeconds;
+    (t.frameTimes = t.frameTimes || []).push(frameSeconds);
+    if (t.frameTimes.length > 10000) t.frameTimes.shift();
+    // From the animation frame to here: ASYNCIFY's rewind into EndDrawing and the input poll.
+    const now = performance.now();
+    if (t.resumedAt) t.yieldMs = (t.yieldMs || 0) + (now - t.resumedAt);
+    t.resumedAt = now;
+    t.pointerLocked = !!document.pointerLockElement;
+    if (Module.kizeAudio) t.audioState = Module.kizeAudio.ctx.state;
+});
+
+EM_JS(int, JsHookOpen, (), { return Module.kizeTest ? 1 : 0; });
+
+EM_JS(int, JsGrabWanted, (), {
+    const t = Module.kizeTest;
+    return t && t.grabWanted ? 1 : 0;
+});
+
+// Rows top-down, RGBA, zlib-compressed and base64-encoded: a tenth of the raw size to carry
+// through the test driver.
+EM_JS(void, JsGrabFrame, (const unsigned char *rgba, int width, int height), {
+    const t = Module.kizeTest;
+    const frame = t.frame || 0;
+    const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
+    t.grabWanted = false;
+    const packed = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
+    new Response(packed).arrayBuffer().then(function(buffer) {
+        const z = new Uint8Array(buffer);
+        let text = "";
+        for (let i = 0; i < z.length; i += 0x8000) text += String.fromCharCode.apply(null, z.subarray(i, i + 0x8000));
+        t.grab = { frame: frame, width: width, height: height, zrgba: btoa(text) };
+    });
+});
+
+}  // namespace
+
+namespace web {
+
+void FrameDrawn(unsigned long long frame, double drawSeconds) { JsFrameDrawn(static_cast<double>(frame), drawSeconds); }
+void FrameStarted(unsigned long long frame, double frameSeconds) {
+    if (!JsHookOpen()) return;
+    int keys[16];
+    int n = 0;
+    for (int k = 1; k < 512 && n < 16; k++)
+        if (IsKeyDown(k)) keys[n++] = k;
+    const Vector2 mouse = GetMousePosition();
+    JsFrameStarted(static_cast<double>(frame), frameSeconds, keys, n, mouse.x, mouse.y);
+}
+bool GrabWanted() { return JsGrabWanted() != 0; }
+void GrabFrame(const unsigned char *rgba, int width, int height) { JsGrabFrame(rgba, width, height); }
+
+}  // namespace web

@@ -1,0 +1,90 @@
+// Waves: MP3 decoding by the browser's own decoder (decodeAudioData), awaited through ASYNCIFY.
+#include "internal.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Our MP3s are bare Layer III streams without a LAME/Info frame, so no decoder can know the
+// encoder delay. Measured in Chromium: a single-sample click encoded with `lame -t --cbr -b 256`
+// comes out of decodeAudioData at frame 1105, as from mpg123 on the desktop (LAME's 576-sample
+// encoder delay + the decoder's 529). Dropping that many makes a sound start on its first real sample.
+constexpr int kBrowserDecodeDelay = 1105;
+constexpr int kDecodeRate = 44100;
+
+// Decodes into a malloc'ed block: [frames, channels, rate] as int32, then interleaved float32
+// frames. Returns 0 when the browser cannot decode the bytes.
+EM_ASYNC_JS(void *, JsDecodeAudio, (const unsigned char *bytes, int size, int rate), {
+    const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Offline) return 0;
+    let buffer;
+    try {
+        const ctx = new Offline(2, 1, rate);
+        buffer = await ctx.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer);
+    } catch (e) {
+        return 0;
+    }
+    const frames = buffer.length, channels = buffer.numberOfChannels;
+    const out = _malloc(12 + frames * channels * 4);
+    if (!out) return 0;
+    HEAP32[out >> 2] = frames;
+    HEAP32[(out >> 2) + 1] = channels;
+    HEAP32[(out >> 2) + 2] = buffer.sampleRate;
+    const base = (out >> 2) + 3;
+    for (let c = 0; c < channels; c++) {
+        const data = buffer.getChannelData(c);
+        for (let i = 0; i < frames; i++) HEAPF32[base + i * channels + c] = data[i];
+    }
+    return out;
+});
+
+// The whole buffer as a wave without the encoder delay; an empty wave on failure.
+Wave DecodeMp3(const unsigned char *bytes, int size) {
+    Wave wave{};
+    wave.sampleSize = 32;
+    auto *block = static_cast<unsigned char *>(JsDecodeAudio(bytes, size, kDecodeRate));
+    if (!block) return wave;
+    int header[3];
+    std::memcpy(header, block, sizeof header);
+    const int frames = header[0] - kBrowserDecodeDelay, channels = header[1];
+    if (frames > 0 && channels > 0) {
+        const size_t bytesOut = static_cast<size_t>(frames) * channels * sizeof(float);
+        auto *data = static_cast<float *>(malloc(bytesOut));
+        if (data) {
+            std::memcpy(data, block + sizeof header + static_cast<size_t>(kBrowserDecodeDelay) * channels * sizeof(float),
+                        bytesOut);
+            wave.data = data;
+            wave.frameCount = static_cast<unsigned>(frames);
+            wave.channels = static_cast<unsigned>(channels);
+            wave.sampleRate = static_cast<unsigned>(header[2]);
+        }
+    }
+    free(block);
+    return wave;
+}
+
+}  // namespace
+
+extern "C" {
+
+Wave LoadWaveFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
+    Wave wave{};
+    wave.sampleSize = 32;
+    const bool isMp3 = fileType && (strcmp(fileType, ".mp3") == 0 || strcmp(fileType, ".MP3") == 0);
+    if (!isMp3) {
+        TraceLog(LOG_WARNING, "WAVE: Data format not supported");
+    } else {
+        if (fileData && dataSize > 0) wave = DecodeMp3(fileData, dataSize);
+        if (!wave.data) TraceLog(LOG_WARNING, "WAVE: Failed to load MP3 data");
+    }
+    TraceLog(LOG_INFO, "WAVE: Data loaded successfully (%i Hz, %i bit, %i channels)", (int)wave.sampleRate,
+             (int)wave.sampleSize, (int)wave.channels);
+    return wave;
+}
+
+void UnloadWave(Wave wave) { free(wave.data); }
+
+}  // extern "C"

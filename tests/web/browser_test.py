@@ -1,0 +1,249 @@
+"""The web build in a real headless Chromium, on the pixels it draws and the events a player sends.
+Usage: browser_test.py BUILD_WEB_DIR [unittest arguments]"""
+import math
+import os
+import sys
+import tempfile
+import unittest
+
+from browser import Browser, Server, read_png
+
+ROOT = None
+
+LOGO = [
+    "1   1   11111   11111   11111",
+    "1  1      1        1    1    ",
+    "111       1       1     1111 ",
+    "1  1      1      1      1    ",
+    "1   1   11111   11111   11111",
+]
+GREEN, CROSSHAIR = (0, 228, 48), (0, 228, 48)
+WEAPON = {(69, 40, 60), (89, 86, 82), (43, 41, 39)}
+MOUSE_RADIANS_PER_PIXEL = 0.003
+HALF_WIDTH_TAN = math.tan(math.radians(30)) * 800 / 450  # vertical fov 60°, 16:9
+
+
+def black(p):
+    return p == (0, 0, 0)
+
+
+def logo_cell(picture, i, j):
+    return picture.at(183 + j * 15 + 6, 105 + i * 15 + 6)
+
+
+def prompt_lit(picture):
+    return picture.count(190, 325, 420, 345, lambda p: p[0] == 0 and p[1] > 200 and 0 < p[2] < p[1]) > 0
+
+
+def weapon_top(picture):
+    for y in range(232, picture.height):
+        for x in range(380, 421):
+            if picture.at(x, y) in WEAPON:
+                return y
+    return picture.height
+
+
+def skull(p):
+    return (p[0] < 60 and p[1] > 200 and p[2] > 200) or (p[0] > 120 and p[1] < 70 and p[2] < 70)
+
+
+def skull_columns(picture):
+    """x of every skull-coloured pixel in the band around the horizon, crosshair left out."""
+    xs = []
+    for y in range(60, 255):
+        for x in range(0, picture.width, 2):
+            if 390 <= x <= 410 and 215 <= y <= 235:
+                continue
+            if skull(picture.at(x, y)):
+                xs.append(x)
+    return xs
+
+
+def counts_width(picture):
+    """Right end of the "KILLS: k  SCORE: s" line; a first kill lengthens it (SCORE: 0 → 100)."""
+    right = 0
+    for y in range(18, 42):
+        for x in range(18, 500):
+            if picture.at(x, y) == GREEN:
+                right = max(right, x)
+    return right
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory()
+        cls.server = Server(ROOT)
+        cls.browser = Browser(cls.downloads.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+        cls.downloads.cleanup()
+
+    def setUp(self):
+        self.b = self.browser
+        self.b.open(self.server.url)
+
+    def tearDown(self):
+        errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'errors in the page console')
+
+    def start_play(self):
+        self.b.click()
+        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+
+    def turn(self, radians):
+        self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
+
+    # --- the page and the title ----------------------------------------------------------
+
+    def test_title_screen_shows_the_logo_and_the_prompt(self):
+        self.assertEqual(self.b.js('return document.title'), 'KIZE')
+        self.assertEqual(self.b.js('return document.getElementById("status").textContent'), '',
+                         'the loading line stays after the first frame')
+        self.assertEqual(self.b.js('const c = document.getElementById("canvas"); return [c.width, c.height]'),
+                         [800, 450])
+        title = self.b.grab()
+        for i, row in enumerate(LOGO):
+            for j, cell in enumerate(row):
+                p = logo_cell(title, i, j)
+                if cell == '1':
+                    self.assertTrue(p[0] == 0 and p[2] == 0 and p[1] >= 150, f'cell {i},{j}: {p}')
+                else:
+                    self.assertTrue(black(p), f'cell {i},{j}: {p}')
+        r = title.at(183 + 6, 205 + 3)
+        self.assertTrue(r[0] == 0 and abs(r[1] - 20) <= 2 and r[2] == 0, f'reflection {r}')
+        # The prompt pulses about once a second; within a bounded number of frames it shows green.
+        self.b.wait_for(lambda: prompt_lit(self.b.grab()), bool, 'the prompt never lit up')
+
+    def test_escape_frees_the_mouse_and_quits_nothing(self):
+        self.b.tap('escape')
+        self.b.frames(5)
+        self.assertTrue(prompt_lit(self.b.wait_for(self.b.grab, prompt_lit, 'title gone after Escape')))
+        self.assertEqual(self.b.hook('sounds'), [], 'Escape started play')
+        self.start_play()
+        self.assertTrue(self.b.hook('pointerLocked'))
+        # What the browser does on Escape; a click on the canvas takes the mouse back.
+        self.b.js('document.exitPointerLock()')
+        self.b.wait_for(lambda: self.b.hook('pointerLocked'), lambda v: v is False, 'the pointer stayed locked')
+        frame = self.b.hook('frame')
+        self.b.tap('escape')
+        self.b.frames(5)
+        self.assertGreater(self.b.hook('frame'), frame)
+        self.b.click(600, 300)
+        self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'a click did not lock the pointer again')
+        self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'still playing')
+
+    def test_f9_saves_the_frame_as_a_download(self):
+        self.b.tap('f9')
+        path = os.path.join(self.downloads.name, 'screenshot000.png')
+        self.b.wait_for(lambda: os.path.exists(path) and not os.path.exists(path + '.crdownload'), bool,
+                        'no screenshot was downloaded')
+        with open(path, 'rb') as f:
+            shot = read_png(f.read())
+        self.assertEqual((shot.width, shot.height), (800, 450))
+        self.assertGreaterEqual(logo_cell(shot, 0, 0)[1], 150, 'logo cell')
+        self.assertTrue(black(logo_cell(shot, 0, 1)))
+
+    # --- play ---------------------------------------------------------------------------
+
+    def test_a_click_starts_play_with_the_start_sound(self):
+        self.start_play()
+        play = self.b.grab()
+        self.assertTrue(black(play.at(700, 60)), 'sky')
+        self.assertFalse(black(play.at(700, 330)), 'floor')
+        self.assertFalse(black(play.at(100, 300)), 'floor')
+        self.assertEqual(weapon_top(play), 130 + 26 * 5, 'weapon at rest')
+        for x in (20, 94, 168):
+            self.assertEqual(play.at(x + 32, 366 + 25), (172, 50, 50), f'life icon at {x}')
+        self.assertGreater(play.count(20, 20, 60, 40, lambda p: p == GREEN), 0, 'HUD counts')
+        sounds = self.b.hook('sounds')
+        self.assertEqual(len(sounds), 1, sounds)
+        self.assertGreater(sounds[0]['frames'], 44100, 'the start sound is seconds long')
+        # The click is the gesture that lets the page make sound; the context starts soon after.
+        self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
+        self.assertTrue(self.b.hook('pointerLocked'), 'the click did not lock the pointer')
+
+    def test_mouse_turns_the_view_and_a_held_key_walks(self):
+        self.start_play()
+        before = self.b.grab()
+        mouse = self.b.hook('mouse')
+        self.b.move_by(150, 0)
+        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: m[0] == mouse[0] + 150, 'the motion never arrived')
+        self.b.frames(1)
+        turned = self.b.grab()
+        self.assertGreater(before.differing(turned, 240, 360), 2000, 'the view did not turn')
+
+        self.b.key('w', 'keyDown')
+        self.b.wait_for(lambda: self.b.hook('keysDown'), lambda k: k == [ord('W')], 'W never went down')
+        self.b.frames(15)
+        walked = self.b.grab()
+        self.b.key('w', 'keyUp')
+        self.b.wait_for(lambda: self.b.hook('keysDown'), lambda k: k == [], 'W never came up')
+        self.assertGreater(turned.differing(walked, 240, 360), 2000, 'walking did not move the view')
+
+    def test_a_shot_at_a_skull_found_by_turning_counts_a_kill(self):
+        self.start_play()
+        width = counts_width(self.b.grab())
+        self.assertGreater(width, 100, 'no counts on show')
+        for look in range(150):
+            picture = self.b.grab()
+            if counts_width(picture) != width:
+                break
+            xs = skull_columns(picture)
+            if len(xs) < 25:
+                self.turn(math.pi / 2)  # a quarter turn to look for one
+                self.b.frames(2)
+                continue
+            # Aim at the middle of the sprites' pixels, then shoot.
+            xs.sort()
+            x = xs[len(xs) // 2]
+            if abs(x - 400) > 6:
+                self.turn(math.atan((x - 400) / 400 * HALF_WIDTH_TAN))
+                self.b.frames(2)
+                continue
+            self.b.click()
+            self.b.frames(12)  # the shot cooldown
+        else:
+            self.fail('no kill in 150 looks')
+        # The line grows by the score's new digits (0 → 100 or 2000); only a kill changes it so.
+        self.assertGreater(counts_width(picture), width, 'the counts changed but not by a kill')
+
+    def test_losing_and_regaining_focus(self):
+        self.start_play()
+        self.b.key('w', 'keyDown')
+        self.b.wait_for(lambda: self.b.hook('keysDown'), lambda k: k == [ord('W')], 'W never went down')
+        main = self.b.driver.current_window_handle
+        self.b.driver.switch_to.new_window('tab')  # the page is hidden and loses focus, W still held
+        self.b.driver.close()
+        self.b.driver.switch_to.window(main)
+        self.b.wait_for(lambda: self.b.hook('keysDown'), lambda k: k == [], 'a key stayed down after the focus left')
+        self.b.frames(10)
+        self.b.click()
+        self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'a click did not lock the pointer again')
+        before = self.b.grab()
+        self.b.move_by(150, 0)
+        self.b.frames(3)
+        self.assertGreater(before.differing(self.b.grab(), 240, 360), 2000, 'the view no longer turns')
+
+
+class WithoutWebGL2(unittest.TestCase):
+    def test_the_page_says_what_is_missing(self):
+        server, b = Server(ROOT), Browser(extra_flags=['--disable-3d-apis'])
+        try:
+            b.driver.get(server.url + 'index.html')
+            status = b.wait_for(lambda: b.js('const s = document.getElementById("status");'
+                                             'return s.className === "error" ? s.textContent : null'),
+                                bool, 'no message on the page')
+            self.assertIn('needs WebGL 2', status)
+            self.assertTrue(b.js('return Module.kizeTest === undefined'), 'a test hook in the player\'s page')
+        finally:
+            b.close()
+            server.close()
+
+
+if __name__ == '__main__':
+    ROOT = sys.argv.pop(1)
+    unittest.main(verbosity=2)
