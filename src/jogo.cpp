@@ -1,4 +1,5 @@
 // The game state's start values, the run reset and the update steps of a play frame.
+#include "controle.h"
 #include "inimigos.h"
 #include "passos.h"
 #include "raymath.h"
@@ -50,7 +51,7 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela) {
 }
 
 void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos) {
-    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT) || BotaoDoControlePressionado()) {
         jogo.jogando = 1;
         PlaySound(recursos.somInicio);
         DisableCursor();

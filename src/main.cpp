@@ -1,6 +1,7 @@
 // KIZE: start-up, the frame loop with its title frame and play frame, and teardown.
 #include <cstdio>
 
+#include "controle.h"
 #include "desenho.h"
 #include "jogo.h"
 #include "passos.h"
@@ -30,7 +31,7 @@ int main() {
     // Main loop
     while (!WindowShouldClose()) {
         if (jogo.jogando == 0) {
-            // Title frame: a key, or else a left click, starts play from the next frame on.
+            // Title frame: a key, a left click or a gamepad button starts play from the next frame on.
             TransicaoDeInicio(jogo, recursos);
 
             BeginDrawing();
@@ -40,7 +41,7 @@ int main() {
         } else {
             // Play frame: every update first, with the frame time read once, then the drawing.
             const float tempoFrame = GetFrameTime();
-            const bool botaoPressionado = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+            const bool botaoPressionado = TiroPressionado();
             AtualizarJogo(jogo, recursos, tempoFrame, botaoPressionado);
 
             DesenharMundo(jogo, recursos);  // opens the drawing block
