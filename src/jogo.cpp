@@ -2,6 +2,7 @@
 #include "jogo.h"
 
 #include "arena.h"
+#include "controle.h"
 #include "raymath.h"
 
 namespace {
@@ -44,7 +45,7 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela) {
 }
 
 void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos) {
-    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT)) {
+    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT) || BotaoDoControlePressionado()) {
         jogo.jogando = true;
         PlaySound(recursos.somInicio);
         DisableCursor();

@@ -1,6 +1,7 @@
 // The title frame and the play frame, each from its updates to EndDrawing.
 #include "quadros.h"
 
+#include "controle.h"
 #include "hud.h"
 #include "mundo.h"
 #include "titulo.h"
@@ -14,7 +15,7 @@ void RodarQuadroDeTitulo(Jogo &jogo, const Recursos &recursos)
 void RodarQuadroDeJogo(Jogo &jogo, const Recursos &recursos)
 {
     const float tempoFrame = GetFrameTime();
-    const bool botaoPressionado = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    const bool botaoPressionado = TiroPressionado();
     AtualizarJogo(jogo, recursos, tempoFrame, botaoPressionado);
     DesenharQuadroDeJogo(jogo, recursos);
 }

@@ -239,6 +239,17 @@ typedef enum {
 } MouseButton;
 
 typedef enum {
+    GAMEPAD_BUTTON_UNKNOWN = 0,
+    GAMEPAD_BUTTON_LEFT_FACE_UP = 1, GAMEPAD_BUTTON_LEFT_FACE_RIGHT = 2, GAMEPAD_BUTTON_LEFT_FACE_DOWN = 3,
+    GAMEPAD_BUTTON_LEFT_FACE_LEFT = 4, GAMEPAD_BUTTON_RIGHT_FACE_UP = 5, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT = 6,
+    GAMEPAD_BUTTON_RIGHT_FACE_DOWN = 7, GAMEPAD_BUTTON_RIGHT_FACE_LEFT = 8,
+    GAMEPAD_BUTTON_LEFT_TRIGGER_1 = 9, GAMEPAD_BUTTON_LEFT_TRIGGER_2 = 10,
+    GAMEPAD_BUTTON_RIGHT_TRIGGER_1 = 11, GAMEPAD_BUTTON_RIGHT_TRIGGER_2 = 12,
+    GAMEPAD_BUTTON_MIDDLE_LEFT = 13, GAMEPAD_BUTTON_MIDDLE = 14, GAMEPAD_BUTTON_MIDDLE_RIGHT = 15,
+    GAMEPAD_BUTTON_LEFT_THUMB = 16, GAMEPAD_BUTTON_RIGHT_THUMB = 17
+} GamepadButton;
+
+typedef enum {
     GAMEPAD_AXIS_LEFT_X = 0, GAMEPAD_AXIS_LEFT_Y = 1, GAMEPAD_AXIS_RIGHT_X = 2,
     GAMEPAD_AXIS_RIGHT_Y = 3, GAMEPAD_AXIS_LEFT_TRIGGER = 4, GAMEPAD_AXIS_RIGHT_TRIGGER = 5
 } GamepadAxis;
@@ -336,9 +347,17 @@ RLAPI bool IsKeyReleased(int key);
 RLAPI bool IsKeyUp(int key);
 RLAPI int GetKeyPressed(void);
 
-/* Gamepad (only what the camera asks) */
+/* Gamepads (up to 4) */
 RLAPI bool IsGamepadAvailable(int gamepad);
+RLAPI const char *GetGamepadName(int gamepad);
+RLAPI bool IsGamepadButtonPressed(int gamepad, int button);
+RLAPI bool IsGamepadButtonDown(int gamepad, int button);
+RLAPI bool IsGamepadButtonReleased(int gamepad, int button);
+RLAPI bool IsGamepadButtonUp(int gamepad, int button);
+RLAPI int GetGamepadButtonPressed(void);
+RLAPI int GetGamepadAxisCount(int gamepad);
 RLAPI float GetGamepadAxisMovement(int gamepad, int axis);
+RLAPI int SetGamepadMappings(const char *mappings);
 
 /* Mouse */
 RLAPI bool IsMouseButtonPressed(int button);

@@ -11,10 +11,10 @@ namespace {
 constexpr float kMoveSpeed = 5.4f;          // world units per second (0.09 per frame at 60 FPS)
 constexpr float kKeyTurnSpeed = 1.8f;       // rad per second (0.03 per frame at 60 FPS)
 constexpr float kMouseSensitivity = 0.003f; // rad per pixel, not scaled by the frame time
-constexpr float kGamepadTurnSpeed = 0.36f;  // rad per second at full stick
+constexpr float kGamepadTurnSpeed = 0.36f;  // rad per second at full stick (0.006 per frame at 60 FPS)
 constexpr float kOrbitalSpeed = 0.5f;       // rad per second
 constexpr float kRollSpeed = 1.8f;          // rad per second, free camera only
-constexpr float kStickDeadZone = 0.25f;     // left stick, for walking
+constexpr float kStickWalk = 0.25f;         // left stick deflection that takes a step
 constexpr float kPitchMargin = 0.001f;      // rad kept from straight up or down
 
 void Translate(Camera *camera, Vector3 offset)
@@ -152,24 +152,23 @@ void UpdateCamera(Camera *camera, int mode)
     CameraYaw(camera, -mouse.x * kMouseSensitivity, aroundTarget);
     CameraPitch(camera, -mouse.y * kMouseSensitivity, lockView, aroundTarget, rotateUp);
 
-    const float step = kMoveSpeed * dt;
-    if (IsKeyDown(KEY_W)) CameraMoveForward(camera, step, inWorldPlane);
-    if (IsKeyDown(KEY_A)) CameraMoveRight(camera, -step, inWorldPlane);
-    if (IsKeyDown(KEY_S)) CameraMoveForward(camera, -step, inWorldPlane);
-    if (IsKeyDown(KEY_D)) CameraMoveRight(camera, step, inWorldPlane);
-
-    if (IsGamepadAvailable(0)) {
-        const float gamepadTurn = kGamepadTurnSpeed * dt;
-        CameraYaw(camera, -GetGamepadAxisMovement(0, GAMEPAD_AXIS_RIGHT_X) * gamepadTurn, aroundTarget);
-        CameraPitch(camera, -GetGamepadAxisMovement(0, GAMEPAD_AXIS_RIGHT_Y) * gamepadTurn, lockView,
-                    aroundTarget, rotateUp);
-        const float lx = GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X);
-        const float ly = GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_Y);
-        if (ly <= -kStickDeadZone) CameraMoveForward(camera, step, inWorldPlane);
-        if (lx <= -kStickDeadZone) CameraMoveRight(camera, -step, inWorldPlane);
-        if (ly >= kStickDeadZone) CameraMoveForward(camera, -step, inWorldPlane);
-        if (lx >= kStickDeadZone) CameraMoveRight(camera, step, inWorldPlane);
+    // Pad 0 adds its sticks to the mouse and keyboard: the right stick turns, the left one walks.
+    const bool pad = IsGamepadAvailable(0);
+    const float lx = pad ? GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X) : 0.0f;
+    const float ly = pad ? GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_Y) : 0.0f;
+    if (pad) {
+        const float stickTurn = kGamepadTurnSpeed * dt;
+        CameraYaw(camera, -GetGamepadAxisMovement(0, GAMEPAD_AXIS_RIGHT_X) * stickTurn, aroundTarget);
+        CameraPitch(camera, -GetGamepadAxisMovement(0, GAMEPAD_AXIS_RIGHT_Y) * stickTurn, lockView, aroundTarget,
+                    rotateUp);
     }
+
+    // A key and the stick pushed the same way make one step, not two.
+    const float step = kMoveSpeed * dt;
+    if (IsKeyDown(KEY_W) || ly <= -kStickWalk) CameraMoveForward(camera, step, inWorldPlane);
+    if (IsKeyDown(KEY_A) || lx <= -kStickWalk) CameraMoveRight(camera, -step, inWorldPlane);
+    if (IsKeyDown(KEY_S) || ly >= kStickWalk) CameraMoveForward(camera, -step, inWorldPlane);
+    if (IsKeyDown(KEY_D) || lx >= kStickWalk) CameraMoveRight(camera, step, inWorldPlane);
 
     if (mode == CAMERA_FREE) {
         if (IsKeyDown(KEY_SPACE)) CameraMoveUp(camera, step);

@@ -214,6 +214,7 @@ void InitWindow(int width, int height, const char *title) {
     }
     win.ready = true;
     text::LoadDefaultFont();
+    gamepad::Open();
 
     win.frameCounter = 0;
     win.closeRequest = win.shouldClose = false;
@@ -225,6 +226,7 @@ void InitWindow(int width, int height, const char *title) {
 void CloseWindow(void) {
     if (!win.ready) return;
     capture::Close();
+    gamepad::Close();
     text::UnloadDefaultFont();
     rl::Close();
     ReleasePlatform();

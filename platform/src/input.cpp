@@ -1,4 +1,4 @@
-// Keyboard and mouse state, fed by the SDL event pump in EndDrawing (raylib's polling model).
+// Keyboard and mouse state (gamepads: gamepad.cpp), fed by the SDL event pump in EndDrawing (raylib's polling model).
 #include "internal.h"
 
 #include <SDL.h>
@@ -164,6 +164,7 @@ void BeginPoll() {
     std::memset(in.buttonReleaseLater, 0, sizeof in.buttonReleaseLater);
     in.wheel = 0;
     in.previousPosition = in.position;
+    gamepad::BeginPoll();
 }
 
 void HandleEvent(const void *sdlEvent) {
@@ -200,6 +201,7 @@ void HandleEvent(const void *sdlEvent) {
             break;
         }
         default:
+            gamepad::HandleEvent(sdlEvent);
             break;
     }
 }
@@ -282,8 +284,5 @@ void EnableCursor(void) {
     if (core::Ready()) SDL_ShowCursor(SDL_ENABLE);
     in.cursorHidden = false;
 }
-
-bool IsGamepadAvailable(int) { return false; }
-float GetGamepadAxisMovement(int, int) { return 0.0f; }
 
 }  // extern "C"

@@ -68,6 +68,14 @@ void HandleEvent(const void *sdlEvent);  // one SDL_Event
 bool ExitRequested();           // the exit key went down during this poll
 }  // namespace input
 
+// Gamepads (gamepad.cpp): opened with the window; input.cpp hands them each poll and event.
+namespace gamepad {
+void Open();                             // InitWindow: pads are taken from the first poll on
+void Close();                            // CloseWindow
+void BeginPoll();                        // previous ← current
+void HandleEvent(const void *sdlEvent);  // controller events; others are ignored
+}  // namespace gamepad
+
 // The default font (text.cpp).
 namespace text {
 bool LoadDefaultFont();
