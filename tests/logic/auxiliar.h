@@ -2,17 +2,8 @@
 #pragma once
 
 #include "jogo.h"
+#include "jogo_de_teste.h"
 #include "passos.h"
-
-// A game as the first play frame finds it. The spawn timer can be held back so that no
-// enemy but the test's own turns up.
-inline Jogo JogoEmCurso(bool semSpawns = false) {
-    Jogo jogo = {};
-    IniciarJogo(jogo, 800, 450);
-    jogo.jogando = 1;
-    if (semSpawns) jogo.timerSpawn = -1.0e6f;
-    return jogo;
-}
 
 inline Inimigo &PorInimigo(Jogo &jogo, int slot, Vector3 posicao, int vida = 3, bool boss = false) {
     Inimigo &inimigo = jogo.inimigos[slot];
