@@ -138,7 +138,12 @@ TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime)
     dt = GetFrameTime();
     c = Player();
     UpdateCamera(&c, CAMERA_FIRST_PERSON);
-    EXPECT_NEAR(std::asin(GetCameraForward(&c).y), 1.8f * dt, 1e-5f);
+    // A long frame (a busy machine) turns up to the pitch limit, 0.001 rad short of straight up.
+    const float limit = 1.5707963f - 0.001f;
+    if (1.8f * dt < limit)
+        EXPECT_NEAR(std::asin(GetCameraForward(&c).y), 1.8f * dt, 1e-5f) << "frame time " << dt;
+    else
+        EXPECT_NEAR(std::asin(GetCameraForward(&c).y), limit, 1e-4f) << "frame time " << dt;
     ASSERT_TRUE(Release("Up", {KEY_UP}));
 }
 
