@@ -7,14 +7,17 @@
 using namespace std::chrono_literals;
 
 namespace {
-// Everything above the horizon: the black sky, and the upper half of any skull in sight.
+// Everything above the horizon but the sky: the upper half of any skull in sight.
 int PixelsAboveTheHorizon(const Picture &picture)
 {
     int n = 0;
     for (int y = 60; y < 220; y++)
         for (int x = 0; x < picture.width; x++) {
             Color p = picture.At(x, y);
-            if (p.r != 0 || p.g != 0 || p.b != 0) n++;
+            // The sky is black, or maroon while a hurt flashes (an enemy may reach the player
+            // on a slow machine); anything else there would be a skull.
+            const bool sky = (p.r == 0 && p.g == 0 && p.b == 0) || (p.r == 190 && p.g == 33 && p.b == 55);
+            if (!sky) n++;
         }
     return n;
 }
