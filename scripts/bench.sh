@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 
-scripts/install-packages.sh
+scripts/install-packages.sh bench
 
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=ON >/dev/null

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that KIZE needs (only those missing), then configures and
-# builds the game in build/.
+# Installs every Debian package KIZE needs (build, test, bench; only those missing), then
+# configures and builds everything in build/: the game, the tests and the benchmarks.
 #   scripts/setup.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIZE_BUILD_TESTS=ON -DKIZE_BUILD_BENCH=ON "$@"
 cmake --build build -j"$(nproc)"

@@ -12,14 +12,8 @@
 #include <string>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include "assets.h"
+#include "pixels.h"
 
 namespace {
 
@@ -45,56 +39,50 @@ uint32_t Crc32(const unsigned char *p, size_t n)
     return ~c;
 }
 
-// A decoded picture, always as RGBA (RGB pictures get alpha 255).
-struct Pixels {
-    int w = 0, h = 0, channels = 0;
-    std::vector<uint8_t> rgba;
-    const uint8_t *at(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
-    uint32_t key(int x, int y) const
-    {
-        const uint8_t *p = at(x, y);
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    }
-    bool is(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) const
-    {
-        const uint8_t *p = at(x, y);
-        return p[0] == r && p[1] == g && p[2] == b && p[3] == a;
-    }
+// A decoded picture, always as RGBA (RGB pictures get alpha 255), with what stb_image read.
+struct Decoded {
+    ktest::Pixels px;
+    int channels = 0;
+    std::string failure;
 };
 
-Pixels Decode(const unsigned char *data, unsigned int len)
+Decoded Decode(const unsigned char *data, unsigned int len)
 {
-    Pixels px;
-    unsigned char *raw = stbi_load_from_memory(data, int(len), &px.w, &px.h, &px.channels, 4);
-    if (raw) {
-        px.rgba.assign(raw, raw + size_t(px.w) * px.h * 4);
-        stbi_image_free(raw);
-    }
-    return px;
+    const ktest::StbPicture stb = ktest::StbDecode(data, len, 4);
+    Decoded d{ktest::Pixels(stb.width, stb.height), stb.channels, stb.failure};
+    if (!stb.data.empty()) std::memcpy(d.px.px.data(), stb.data.data(), stb.data.size());
+    return d;
+}
+
+using ktest::Box;
+using ktest::Pixels;
+
+uint32_t Key(Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
+uint32_t KeyAt(const Pixels &px, int x, int y) { return Key(px.At(x, y)); }
+bool Is(const Pixels &px, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
+{
+    return ktest::SameRgba(px.At(x, y), Color{r, g, b, a});
 }
 
 // The embedded picture of that name, decoded; empty when there is none.
 Pixels DecodeAsset(const char *file)
 {
     const EmbeddedAsset *asset = FindEmbeddedAsset(file);
-    return asset ? Decode(asset->bytes, asset->length) : Pixels{};
+    return asset ? Decode(asset->bytes, asset->length).px : Pixels{};
 }
 
-// Bounding box of the pixels for which `hit` holds.
-struct Box {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-};
+// Bounding box of the pixels at which hit(x, y) holds.
 template <typename Hit>
 Box Extent(const Pixels &px, Hit hit)
 {
-    Box b;
-    for (int y = 0; y < px.h; y++)
-        for (int x = 0; x < px.w; x++)
+    Box b{px.width, px.height, 0, 0};
+    for (int y = 0; y < px.height; y++)
+        for (int x = 0; x < px.width; x++)
             if (hit(x, y)) {
                 b.x0 = std::min(b.x0, x);
                 b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x);
-                b.y1 = std::max(b.y1, y);
+                b.x1 = std::max(b.x1, x + 1);
+                b.y1 = std::max(b.y1, y + 1);
             }
     return b;
 }
@@ -110,12 +98,12 @@ void ExpectNear(const Box &b, int x0, int y0, int x1, int y1, int slack)
 std::map<uint32_t, int> Histogram(const Pixels &px)
 {
     std::map<uint32_t, int> h;
-    for (int y = 0; y < px.h; y++)
-        for (int x = 0; x < px.w; x++) h[px.key(x, y)]++;
+    for (int y = 0; y < px.height; y++)
+        for (int x = 0; x < px.width; x++) h[KeyAt(px, x, y)]++;
     return h;
 }
 
-uint32_t Key(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
+uint32_t Key(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return Key(Color{r, g, b, a}); }
 
 // ---------------------------------------------------------------------------------
 // Every picture: structure and the transparency rules.
@@ -171,15 +159,17 @@ TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile)
 TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels)
 {
     const Picture &p = GetParam();
-    const Pixels px = Decode(asset->bytes, asset->length);
-    ASSERT_FALSE(px.rgba.empty()) << stbi_failure_reason();
-    EXPECT_EQ(px.w, p.width);
-    EXPECT_EQ(px.h, p.height);
-    EXPECT_EQ(px.channels, p.colourType == 6 ? 4 : 3);
+    const Decoded d = Decode(asset->bytes, asset->length);
+    const Pixels &px = d.px;
+    ASSERT_FALSE(px.Empty()) << d.failure;
+    EXPECT_EQ(px.width, p.width);
+    EXPECT_EQ(px.height, p.height);
+    EXPECT_EQ(d.channels, p.colourType == 6 ? 4 : 3);
     int badAlpha = 0, dirtyTransparent = 0;
-    for (int y = 0; y < px.h; y++)
-        for (int x = 0; x < px.w; x++) {
-            const uint8_t *c = px.at(x, y);
+    for (int y = 0; y < px.height; y++)
+        for (int x = 0; x < px.width; x++) {
+            const Color at = px.At(x, y);
+            const uint8_t c[4] = {at.r, at.g, at.b, at.a};
             badAlpha += c[3] != 0 && c[3] != 255;
             dirtyTransparent += c[3] == 0 && (c[0] | c[1] | c[2]) != 0;
         }
@@ -195,22 +185,22 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(kPictures),
 
 constexpr uint8_t kLine[3] = {37, 38, 40};  // outlines and creases of both skulls
 
-bool IsLine(const Pixels &px, int x, int y) { return px.is(x, y, kLine[0], kLine[1], kLine[2]); }
-bool IsCyan(const Pixels &px, int x, int y) { return px.is(x, y, 0, 255, 255) || px.is(x, y, 0, 255, 251); }
+bool IsLine(const Pixels &px, int x, int y) { return Is(px, x, y, kLine[0], kLine[1], kLine[2]); }
+bool IsCyan(const Pixels &px, int x, int y) { return Is(px, x, y, 0, 255, 255) || Is(px, x, y, 0, 255, 251); }
 
 // The skull proper: every pixel that a flood from the picture's border, crossing
 // anything but the dark line-work, cannot reach (so the glow and background are out,
 // the eye and nose holes in).
 std::vector<bool> Silhouette(const Pixels &px)
 {
-    std::vector<bool> reached(size_t(px.w) * px.h, false);
+    std::vector<bool> reached(size_t(px.width) * px.height, false);
     std::vector<std::pair<int, int>> todo;
     auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= px.w || y >= px.h || reached[size_t(y) * px.w + x] || IsLine(px, x, y)) return;
-        reached[size_t(y) * px.w + x] = true;
+        if (x < 0 || y < 0 || x >= px.width || y >= px.height || reached[size_t(y) * px.width + x] || IsLine(px, x, y)) return;
+        reached[size_t(y) * px.width + x] = true;
         todo.emplace_back(x, y);
     };
-    for (int i = 0; i < px.w; i++) visit(i, 0), visit(i, px.h - 1), visit(0, i), visit(px.w - 1, i);
+    for (int i = 0; i < px.width; i++) visit(i, 0), visit(i, px.height - 1), visit(0, i), visit(px.width - 1, i);
     while (!todo.empty()) {
         auto [x, y] = todo.back();
         todo.pop_back();
@@ -234,8 +224,8 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_EQ(inimigo->w, 1024);
-        ASSERT_EQ(boss->w, 1024);
+        ASSERT_EQ(inimigo->width, 1024);
+        ASSERT_EQ(boss->width, 1024);
     }
     static inline Pixels *inimigo = nullptr, *boss = nullptr;
 };
@@ -245,7 +235,8 @@ TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel)
     int background = 0, nearBlack = 0;
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) {
-            const uint8_t *c = inimigo->at(x, y);
+            const Color at = inimigo->At(x, y);
+            const uint8_t c[4] = {at.r, at.g, at.b, at.a};
             if (c[0] == 0 && c[1] == 0 && c[2] == 0)
                 background++;
             else if (c[0] <= 16 && c[1] <= 16 && c[2] <= 16)
@@ -255,20 +246,20 @@ TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel)
     // Most of the picture, and every corner, is background.
     EXPECT_GT(background, 1024 * 1024 / 2);
     EXPECT_LT(background, 1024 * 1024 * 2 / 3);
-    for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 1023}, {1023, 1023}}) EXPECT_TRUE(inimigo->is(x, y, 0, 0, 0));
+    for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 1023}, {1023, 1023}}) EXPECT_TRUE(Is(*inimigo, x, y, 0, 0, 0));
 }
 
 TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
 {
     const std::vector<bool> skull = Silhouette(*inimigo);
     const Box body = Extent(*inimigo, [&](int x, int y) { return bool(skull[size_t(y) * 1024 + x]); });
-    ExpectNear(body, 225, 41, 803, 975, 12);
+    ExpectNear(body, 225, 41, 804, 976, 12);
     // Tall and narrow, centred horizontally.
-    EXPECT_GT(body.y1 - body.y0, (body.x1 - body.x0) * 3 / 2);
-    EXPECT_NEAR(body.x0 + body.x1, 1023, 16);
+    EXPECT_GT(body.Height(), body.Width() * 3 / 2);
+    EXPECT_NEAR(body.x0 + body.x1, 1024, 16);
 
     const Box glow = Extent(*inimigo, [&](int x, int y) { return IsCyan(*inimigo, x, y) && !skull[size_t(y) * 1024 + x]; });
-    ExpectNear(glow, 193, 29, 828, 983, 16);
+    ExpectNear(glow, 193, 29, 829, 984, 16);
     // The glow hugs the outline: every background pixel right next to the skull is glow.
     int bare = 0;
     for (int y = 1; y < 1023; y++)
@@ -283,8 +274,8 @@ TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
         for (int x = 0; x < 1024; x++) {
             if (!skull[size_t(y) * 1024 + x]) continue;
             total++;
-            lit += inimigo->is(x, y, 204, 42, 53);
-            shaded += inimigo->is(x, y, 144, 40, 49);
+            lit += Is(*inimigo, x, y, 204, 42, 53);
+            shaded += Is(*inimigo, x, y, 144, 40, 49);
             cyanInside += IsCyan(*inimigo, x, y);
         }
     EXPECT_GT(lit, total / 4);
@@ -314,8 +305,8 @@ TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow)
         for (int x = 0; x < 1024; x++) {
             if (!skull[size_t(y) * 1024 + x]) continue;
             total++;
-            lime += boss->is(x, y, 153, 229, 80);
-            red += boss->is(x, y, 204, 42, 53);
+            lime += Is(*boss, x, y, 153, 229, 80);
+            red += Is(*boss, x, y, 204, 42, 53);
         }
     EXPECT_GT(lime, total / 4);
     EXPECT_GT(red, 0);
@@ -324,7 +315,7 @@ TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow)
         return Extent(px, [&](int x, int y) { return IsCyan(px, x, y) && !skull[size_t(y) * 1024 + x]; });
     };
     const Box narrow = glowOf(*inimigo), wide = glowOf(*boss);
-    ExpectNear(wide, 140, 20, 872, 1016, 24);
+    ExpectNear(wide, 140, 20, 873, 1017, 24);
     EXPECT_LT(wide.x0, narrow.x0);
     EXPECT_LT(wide.y0, narrow.y0);
     EXPECT_GT(wide.x1, narrow.x1);
@@ -335,21 +326,19 @@ TEST_F(Skulls, BossHasTwentyOneOpaqueBlackPixelsAmongTheTeeth)
 {
     const std::vector<bool> skull = Silhouette(*boss);
     int black = 0, outside = 0;
-    Box box;
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) {
-            if (!boss->is(x, y, 0, 0, 0, 255)) continue;
+            if (!Is(*boss, x, y, 0, 0, 0, 255)) continue;
             black++;
             outside += !skull[size_t(y) * 1024 + x];
-            box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
-            box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
         }
+    const Box box = Extent(*boss, [&](int x, int y) { return Is(*boss, x, y, 0, 0, 0, 255); });
     EXPECT_EQ(black, 21);
     EXPECT_EQ(outside, 0);
     EXPECT_GE(box.x0, 635);
-    EXPECT_LE(box.x1, 650);
+    EXPECT_LE(box.x1, 651);
     EXPECT_GE(box.y0, 893);
-    EXPECT_LE(box.y1, 945);
+    EXPECT_LE(box.y1, 946);
 }
 
 // ---------------------------------------------------------------------------------
@@ -360,59 +349,59 @@ constexpr uint32_t kClear = 0;
 TEST(Arma, FourColoursInTheWeaponLayout)
 {
     const Pixels px = DecodeAsset("arma.png");
-    ASSERT_EQ(px.w, 64);
+    ASSERT_EQ(px.width, 64);
     const uint32_t plum = Key(69, 40, 60), grey = Key(89, 86, 82), dark = Key(43, 41, 39);
     std::set<uint32_t> colours;
     for (auto [k, n] : Histogram(px)) colours.insert(k);
     EXPECT_EQ(colours, (std::set<uint32_t>{kClear, plum, grey, dark}));
 
-    const Box shape = Extent(px, [&](int x, int y) { return px.at(x, y)[3] == 255; });
-    ExpectNear(shape, 17, 26, 45, 62, 0);
-    // Row by row: which colour spans which columns.
+    const Box shape = Extent(px, [&](int x, int y) { return px.At(x, y).a == 255; });
+    ExpectNear(shape, 17, 26, 46, 63, 0);
+    // Row by row: which colour spans which columns (first, and one past the last).
     auto span = [&](int y, uint32_t colour) {
-        Box b = Extent(px, [&](int x, int yy) { return yy == y && px.key(x, yy) == colour; });
+        Box b = Extent(px, [&](int x, int yy) { return yy == y && KeyAt(px, x, yy) == colour; });
         return std::pair{b.x0, b.x1};
     };
-    EXPECT_EQ(span(39, plum), (std::pair{17, 45}));  // 29 wide at the top of the body
-    EXPECT_EQ(span(62, plum), (std::pair{21, 41}));  // 21 wide at the bottom
+    EXPECT_EQ(span(39, plum), (std::pair{17, 46}));  // 29 wide at the top of the body
+    EXPECT_EQ(span(62, plum), (std::pair{21, 42}));  // 21 wide at the bottom
     for (int y = 40; y <= 62; y++) {
         const auto above = span(y - 1, plum), here = span(y, plum);
         EXPECT_TRUE(here.first - above.first == 0 || here.first - above.first == 1) << "row " << y;
-        EXPECT_EQ(here.first + here.second, 62) << "row " << y;  // centred on column 31
+        EXPECT_EQ(here.first + here.second, 63) << "row " << y;  // centred on column 31
     }
-    for (int y = 31; y <= 38; y++) EXPECT_EQ(span(y, grey), (std::pair{17, 45})) << "row " << y;
+    for (int y = 31; y <= 38; y++) EXPECT_EQ(span(y, grey), (std::pair{17, 46})) << "row " << y;
     EXPECT_EQ(span(30, grey).first, 18);  // the upper corners cut at 45°
     EXPECT_EQ(span(29, grey).first, 19);
-    EXPECT_EQ(px.key(31, 26), dark);       // the knob on top
-    EXPECT_EQ(px.key(31, 29), dark);
-    EXPECT_EQ(Extent(px, [&](int x, int y) { return px.key(x, y) == dark; }).y1, 29);
+    EXPECT_EQ(KeyAt(px, 31, 26), dark);       // the knob on top
+    EXPECT_EQ(KeyAt(px, 31, 29), dark);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return KeyAt(px, x, y) == dark; }).y1, 30);
 }
 
 TEST(Vida, ThreeColourArrowheadWithPlumOutline)
 {
     const Pixels px = DecodeAsset("vida.png");
-    ASSERT_EQ(px.w, 64);
+    ASSERT_EQ(px.width, 64);
     const uint32_t red = Key(172, 50, 50), plum = Key(69, 40, 60);
     std::set<uint32_t> colours;
     for (auto [k, n] : Histogram(px)) colours.insert(k);
     EXPECT_EQ(colours, (std::set<uint32_t>{kClear, red, plum}));
 
-    EXPECT_EQ(px.key(3, 7), plum);   // upper corners
-    EXPECT_EQ(px.key(60, 7), plum);
-    const Box shape = Extent(px, [&](int x, int y) { return px.at(x, y)[3] == 255; });
-    ExpectNear(shape, 3, 7, 60, 62, 0);
-    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.at(x, y)[3] == 255; }).x0, 31);  // tip
-    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.at(x, y)[3] == 255; }).x1, 32);
-    EXPECT_EQ(Extent(px, [&](int x, int y) { return x == 31 && px.at(x, y)[3] == 255; }).y0, 17);  // notch
+    EXPECT_EQ(KeyAt(px, 3, 7), plum);   // upper corners
+    EXPECT_EQ(KeyAt(px, 60, 7), plum);
+    const Box shape = Extent(px, [&](int x, int y) { return px.At(x, y).a == 255; });
+    ExpectNear(shape, 3, 7, 61, 63, 0);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.At(x, y).a == 255; }).x0, 31);  // tip
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return y == 62 && px.At(x, y).a == 255; }).x1, 33);
+    EXPECT_EQ(Extent(px, [&](int x, int y) { return x == 31 && px.At(x, y).a == 255; }).y0, 17);  // notch
     // The edge is plum all round and the inside red; the picture is mirror-symmetric.
     int wrong = 0, asymmetric = 0;
     for (int y = 0; y < 64; y++)
         for (int x = 0; x < 64; x++) {
-            asymmetric += px.key(x, y) != px.key(63 - x, y);
-            if (px.at(x, y)[3] == 0) continue;
-            auto clear = [&](int a, int b) { return a < 0 || b < 0 || a > 63 || b > 63 || px.at(a, b)[3] == 0; };
+            asymmetric += KeyAt(px, x, y) != KeyAt(px, 63 - x, y);
+            if (px.At(x, y).a == 0) continue;
+            auto clear = [&](int a, int b) { return a < 0 || b < 0 || a > 63 || b > 63 || px.At(a, b).a == 0; };
             const bool edge = clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1);
-            wrong += px.key(x, y) != (edge ? plum : red);
+            wrong += KeyAt(px, x, y) != (edge ? plum : red);
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(asymmetric, 0);
@@ -421,22 +410,22 @@ TEST(Vida, ThreeColourArrowheadWithPlumOutline)
 TEST(Tiro, FourFlatColoursNestedLikeABurst)
 {
     const Pixels px = DecodeAsset("tiro.png");
-    ASSERT_EQ(px.w, 1024);
+    ASSERT_EQ(px.width, 1024);
     const uint32_t orange = Key(223, 113, 38), red = Key(172, 50, 50), yellow = Key(251, 242, 54);
     std::set<uint32_t> colours;
     for (auto [k, n] : Histogram(px)) colours.insert(k);
     EXPECT_EQ(colours, (std::set<uint32_t>{kClear, orange, red, yellow}));
 
-    auto of = [&](uint32_t c) { return Extent(px, [&](int x, int y) { return px.key(x, y) == c; }); };
-    ExpectNear(of(orange), 64, 52, 980, 920, 12);
-    ExpectNear(of(red), 248, 204, 756, 752, 12);
-    ExpectNear(of(yellow), 348, 336, 640, 652, 12);
+    auto of = [&](uint32_t c) { return Extent(px, [&](int x, int y) { return KeyAt(px, x, y) == c; }); };
+    ExpectNear(of(orange), 64, 52, 981, 921, 12);
+    ExpectNear(of(red), 248, 204, 757, 753, 12);
+    ExpectNear(of(yellow), 348, 336, 641, 653, 12);
     // Yellow touches only yellow or red, red never touches the transparent outside.
     int leaks = 0;
     for (int y = 1; y < 1023; y++)
         for (int x = 1; x < 1023; x++) {
-            const uint32_t c = px.key(x, y);
-            for (uint32_t n : {px.key(x + 1, y), px.key(x - 1, y), px.key(x, y + 1), px.key(x, y - 1)}) {
+            const uint32_t c = KeyAt(px, x, y);
+            for (uint32_t n : {KeyAt(px, x + 1, y), KeyAt(px, x - 1, y), KeyAt(px, x, y + 1), KeyAt(px, x, y - 1)}) {
                 leaks += c == yellow && n != yellow && n != red;
                 leaks += c == red && n == kClear;
             }
@@ -447,12 +436,13 @@ TEST(Tiro, FourFlatColoursNestedLikeABurst)
 TEST(Chao, OpaqueStoneMottleWithoutPureBlack)
 {
     const Pixels px = DecodeAsset("chao.png");
-    ASSERT_EQ(px.w, 32);
+    ASSERT_EQ(px.width, 32);
     int dark = 0, light = 0, grey = 0;
     uint8_t lo[3] = {255, 255, 255};
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {
-            const uint8_t *c = px.at(x, y);
+            const Color at = px.At(x, y);
+            const uint8_t c[4] = {at.r, at.g, at.b, at.a};
             EXPECT_FALSE(c[0] == 0 && c[1] == 0 && c[2] == 0) << x << "," << y;
             for (int k = 0; k < 3; k++) lo[k] = std::min(lo[k], c[k]);
             if (c[0] < 65)

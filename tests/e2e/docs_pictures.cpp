@@ -16,7 +16,7 @@ int SkullCentre(const Picture &p, int *count)
     int n = 0;
     for (int y = 100; y < 255; y++)
         for (int x = 0; x < p.width; x++) {
-            auto c = p.at(x, y);
+            auto c = p.At(x, y);
             if ((c.r < 60 && c.g > 200 && c.b > 200) || (c.r > 120 && c.g < 70 && c.b < 70)) {
                 sum += x;
                 n++;
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 600; i++) {
         auto p = game.Grab();
         if (!p) return 1;
-        if (p->at(196, 333).g > 200) break;
+        if (p->At(196, 333).g > 200) break;
     }
     if (!game.Screenshot()) return 1;
     bool saved = Save(game, out / "title.png");

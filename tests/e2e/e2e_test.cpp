@@ -1,6 +1,9 @@
 // The real game binary, started as a user starts it, under Xvfb with Mesa's software OpenGL,
 // driven by real X events, with its sound written to a file by SDL's disk audio driver.
+#include "frames.h"
 #include "game_process.h"
+#include "shell.h"
+#include "x_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +21,11 @@ const std::map<std::string, std::string> kDiskAudio(const fs::path &file)
     return { { "SDL_AUDIODRIVER", "disk" }, { "SDL_DISKAUDIOFILE", file.string() } };
 }
 
-bool IsBlack(Picture::Pixel p) { return p.r == 0 && p.g == 0 && p.b == 0; }
-bool Is(Picture::Pixel p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
+bool IsBlack(Color p) { return p.r == 0 && p.g == 0 && p.b == 0; }
+bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
 
 // The weapon's three colours; the first of them met going down the centre column is its top.
-bool IsWeapon(Picture::Pixel p)
+bool IsWeapon(Color p)
 {
     return Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39);
 }
@@ -30,7 +33,7 @@ int WeaponTop(const Picture &picture)
 {
     for (int y = 232; y < picture.height; y++)
         for (int x = 380; x <= 420; x++)
-            if (IsWeapon(picture.at(x, y))) return y;
+            if (IsWeapon(picture.At(x, y))) return y;
     return picture.height;
 }
 
@@ -41,7 +44,7 @@ int SkullPixels(const Picture &picture)
     for (int y = 60; y < 255; y++)
         for (int x = 0; x < picture.width; x++) {
             if (x >= 390 && x <= 410 && y >= 215 && y <= 235) continue;  // crosshair
-            Picture::Pixel p = picture.at(x, y);
+            Color p = picture.At(x, y);
             bool cyan = p.r < 60 && p.g > 200 && p.b > 200;
             bool red = p.r > 120 && p.g < 70 && p.b < 70;
             if (cyan || red) n++;
@@ -54,7 +57,7 @@ int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1)
     int n = 0;
     for (int y = y0; y < y1; y++)
         for (int x = 0; x < a.width; x++) {
-            auto p = a.at(x, y), q = b.at(x, y);
+            auto p = a.At(x, y), q = b.At(x, y);
             if (p.r != q.r || p.g != q.g || p.b != q.b) n++;
         }
     return n;
@@ -77,8 +80,9 @@ std::optional<Picture> StartPlay(GameProcess &game)
 {
     if (game.Window().empty()) return std::nullopt;
     game.Xdotool("key space");
-    game.Screenshot();  // its frame may still be the title screen
-    return game.Screenshot();
+    // The first screenshots may still show the title screen (however many, on a busy machine);
+    // a play frame has the crosshair at the centre.
+    return game.ScreenshotUntil([](const Picture &p) { return Is(p.At(400, 225), 0, 228, 48); });
 }
 
 const char *kLogo[5] = {
@@ -98,43 +102,49 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
     ASSERT_FALSE(window.empty()) << game.Stdout() << game.Stderr();
 
     std::string name, info, hints;
-    RunCommand("xdotool getwindowname " + window, &name);
+    ktest::Shell("xdotool getwindowname " + window, &name);
     EXPECT_EQ(name, "KIZE\n");
-    RunCommand("xwininfo -id " + window, &info);
+    ktest::Shell("xwininfo -id " + window, &info);
     EXPECT_NE(info.find("Width: 800"), std::string::npos) << info;
     EXPECT_NE(info.find("Height: 450"), std::string::npos) << info;
-    RunCommand("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
+    ktest::Shell("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
     EXPECT_NE(hints.find("minimum size: 800 by 450"), std::string::npos) << hints;
     EXPECT_NE(hints.find("maximum size: 800 by 450"), std::string::npos) << hints;
 
     // Read from the X server: the game's own F12 is a key press, which would start play.
-    auto title = game.Grab();
-    ASSERT_TRUE(title);
+    // The window is mapped before its first frame is drawn: look until the logo shows.
+    std::optional<Picture> title;
+    ASSERT_TRUE(ktest::WaitUntil([&] {
+        title = game.Grab();
+        return title && title->At(183 + 6, 105 + 6).g >= 150;
+    })) << "the title never showed";
     ASSERT_EQ(title->width, 800);
     ASSERT_EQ(title->height, 450);
 
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 29; j++) {
-            Picture::Pixel p = title->at(183 + j*15 + 6, 105 + i*15 + 6);
+            Color p = title->At(183 + j*15 + 6, 105 + i*15 + 6);
             if (kLogo[i][j] == '1')
                 EXPECT_TRUE(p.r == 0 && p.b == 0 && p.g >= 150) << "cell " << i << "," << j;
             else
                 EXPECT_TRUE(IsBlack(p)) << "cell " << i << "," << j;
         }
     // The reflection: the bottom logo row, dim green, highest of the reflection rows.
-    Picture::Pixel reflection = title->at(183 + 6, 205 + 3);
+    Color reflection = title->At(183 + 6, 205 + 3);
     EXPECT_EQ(reflection.r, 0);
     EXPECT_NEAR(reflection.g, 20, 2);
     EXPECT_EQ(reflection.b, 0);
 
-    // The prompt pulses about once a second; within a bounded number of looks it shows green.
+    // The prompt pulses about once a second: keep looking until it shows green (a hang guard
+    // of two minutes, however quick or slow the looks are).
     bool prompt = false;
-    for (int look = 0; look < 400 && !prompt; look++) {
+    const auto giveUp = std::chrono::steady_clock::now() + 120s;
+    for (int look = 0; !prompt && std::chrono::steady_clock::now() < giveUp; look++) {
         auto picture = look == 0 ? title : game.Grab();
         ASSERT_TRUE(picture);
         for (int y = 325; y < 345 && !prompt; y++)
             for (int x = 190; x < 420 && !prompt; x++) {
-                auto p = picture->at(x, y);
+                auto p = picture->At(x, y);
                 prompt = p.r == 0 && p.g > 200 && p.b > 0 && p.b < p.g;
             }
     }
@@ -146,7 +156,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
     EXPECT_TRUE(fs::exists(game.dir() / "screenshot000.png"));
     EXPECT_EQ(saved->width, 800);
     EXPECT_EQ(saved->height, 450);
-    EXPECT_TRUE(saved->at(183 + 6, 105 + 6).g >= 150) << "logo cell";
+    EXPECT_TRUE(saved->At(183 + 6, 105 + 6).g >= 150) << "logo cell";
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
@@ -158,47 +168,56 @@ TEST(Game, KeyPressStartsPlayWithTheStartSound)
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
 
-    EXPECT_TRUE(Is(play->at(400, 225), 0, 228, 48)) << "crosshair";
-    EXPECT_TRUE(IsBlack(play->at(700, 60))) << "sky";
-    EXPECT_FALSE(IsBlack(play->at(700, 330))) << "floor";
-    EXPECT_FALSE(IsBlack(play->at(100, 300))) << "floor";
+    EXPECT_TRUE(Is(play->At(400, 225), 0, 228, 48)) << "crosshair";
+    EXPECT_TRUE(IsBlack(play->At(700, 60))) << "sky";
+    EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
+    EXPECT_FALSE(IsBlack(play->At(100, 300))) << "floor";
     // The HUD, as the game's own F12 saved it: the weapon at rest at (240, 130) five times
     // enlarged (its knob starts on picture row 26), three life icons from (20, 366) 74 px
     // apart, the counts in GREEN from (20, 20), the FPS counter from (720, 420).
     EXPECT_EQ(WeaponTop(*play), 130 + 26*5) << "weapon at rest";
     for (int x : { 20, 94, 168 })
-        EXPECT_TRUE(Is(play->at(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
-    EXPECT_FALSE(Is(play->at(242 + 32, 366 + 25), 172, 50, 50)) << "a fourth life icon";
+        EXPECT_TRUE(Is(play->At(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
+    EXPECT_FALSE(Is(play->At(242 + 32, 366 + 25), 172, 50, 50)) << "a fourth life icon";
     bool text = false, textLeftOf20 = false;
     for (int y = 20; y < 40; y++) {
-        for (int x = 20; x < 60; x++) text = text || Is(play->at(x, y), 0, 228, 48);
-        for (int x = 0; x < 20; x++) textLeftOf20 = textLeftOf20 || Is(play->at(x, y), 0, 228, 48);
+        for (int x = 20; x < 60; x++) text = text || Is(play->At(x, y), 0, 228, 48);
+        for (int x = 0; x < 20; x++) textLeftOf20 = textLeftOf20 || Is(play->At(x, y), 0, 228, 48);
     }
     EXPECT_TRUE(text);
     EXPECT_FALSE(textLeftOf20);
     bool fps = false;  // LIME, ORANGE or RED, whatever the rate
     for (int y = 420; y < 442; y++)
         for (int x = 720; x < 800; x++) {
-            auto p = play->at(x, y);
+            auto p = play->At(x, y);
             fps = fps || Is(p, 0, 158, 47) || Is(p, 255, 161, 0) || Is(p, 230, 41, 55);
         }
     EXPECT_TRUE(fps);
 
+    // The disk driver writes in real time: wait for the sound to reach the file, then quit.
+    EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.dir() / "audio.raw")); }))
+        << "the start sound was not heard";
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
-    EXPECT_FALSE(AllZero(ReadAll(game.dir() / "audio.raw"))) << "the start sound was not heard";
 }
 
 TEST(Game, LeftClickStartsPlay)
 {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty());
+    ASSERT_TRUE(ktest::WaitUntil([&] {
+        auto title = game.Grab();
+        return title && title->At(183 + 6, 105 + 6).g >= 150;
+    }));
     game.Xdotool("click 1");
-    game.Screenshot();
-    auto play = game.Screenshot();
+    // Watched from the X server, so that no key press (F12 is one) could start play instead.
+    std::optional<Picture> play;
+    EXPECT_TRUE(ktest::WaitUntil([&] {
+        play = game.Grab();
+        return play && Is(play->At(400, 225), 0, 228, 48);
+    })) << "no crosshair: play did not start";
     ASSERT_TRUE(play);
-    EXPECT_FALSE(IsBlack(play->at(700, 330))) << "floor";
-    EXPECT_TRUE(Is(play->at(400, 225), 0, 228, 48)) << "crosshair";
+    EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
 }
@@ -234,17 +253,27 @@ TEST(Game, ClickFiresAndTheWeaponKicksBack)
     ASSERT_TRUE(rest);
     int restTop = WeaponTop(*rest);
 
-    // The shot shows in the frames after the press: the weapon drops and climbs back.
-    game.Xdotool("mousedown 1");
-    int lowest = restTop;
-    for (int i = 0; i < 3; i++) {
-        auto p = game.Screenshot();
-        ASSERT_TRUE(p);
-        lowest = std::max(lowest, WeaponTop(*p));
-    }
+    // The shot shows in the frame after the one whose input poll saw the press: the weapon
+    // drops there, then climbs back over the ten frames of the shot's cooldown. The press and a
+    // first F12 reach the game in one poll (it is held still while they are sent); its report
+    // of that F12 then blocks the game on a full output pipe while a second F12 is sent, so the
+    // second screenshot is of the very next frame, however busy the machine is.
+    ASSERT_FALSE(game.Window().empty());
+    game.HoldOutput();
+    game.Freeze();
+    game.Xdotool("mousedown 1 key F12");
+    game.Thaw();
+    const bool held = game.WaitHeldOnOutput();
+    game.Xdotool("key F12");
+    game.ReleaseOutput();
+    ASSERT_TRUE(held) << "the game never wrote its report";
+    ASSERT_TRUE(game.Screenshot(false)) << "the frame of the press";
+    auto shot = game.Screenshot(false);
+    ASSERT_TRUE(shot) << "the frame after the press";
     game.Xdotool("mouseup 1");
-    EXPECT_GT(lowest, restTop) << "no recoil after a click";
+    EXPECT_GT(WeaponTop(*shot), restTop) << "no recoil after a click";
 
+    // Each screenshot is a frame of its own: twelve of them are past the cooldown.
     std::optional<Picture> later;
     for (int i = 0; i < 12; i++) later = game.Screenshot();
     ASSERT_TRUE(later);
@@ -259,8 +288,10 @@ TEST(Game, EnemiesAppearAndCanBeFoundByTurning)
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
     bool found = false;
-    // A quarter turn a step (about 524 pixels of mouse motion), for a bounded number of steps.
-    for (int step = 0; step < 80 && !found; step++) {
+    // A quarter turn a step (about 524 pixels of mouse motion) until one is in sight; the first
+    // comes after two seconds of play, however many steps that is (a hang guard of two minutes).
+    const auto giveUp = std::chrono::steady_clock::now() + 120s;
+    while (!found && std::chrono::steady_clock::now() < giveUp) {
         auto picture = game.Screenshot();
         ASSERT_TRUE(picture);
         found = SkullPixels(*picture) > 50;
@@ -284,7 +315,7 @@ TEST(Game, WindowCloseRequestQuitsDuringPlay)
 {
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
-    RunCommand(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    ASSERT_TRUE(ktest::SendWmDelete(game.Window()));
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
@@ -292,14 +323,14 @@ TEST(Game, WindowCloseRequestQuitsOnTheTitleScreen)
 {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty());
-    RunCommand(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    ASSERT_TRUE(ktest::SendWmDelete(game.Window()));
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
 TEST(Game, WithoutADisplayItSaysSoOnceAndExits)
 {
     GameProcess game(KIZE_BINARY, { { "DISPLAY", ":4999" } });
-    EXPECT_EQ(game.WaitExit(20s), 1);
+    EXPECT_EQ(game.WaitExit(), 1);
     std::string err = game.Stderr();
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -311,7 +342,7 @@ TEST(Game, WithoutASoundCardItPlaysSilently)
     GameProcess game(KIZE_BINARY, { { "SDL_AUDIODRIVER", "no-such-driver" } });
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
-    EXPECT_FALSE(IsBlack(play->at(700, 330)));
+    EXPECT_FALSE(IsBlack(play->At(700, 330)));
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
 }

@@ -1,53 +1,23 @@
 #include "game_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_PNM
-#include "stb_image.h"
+#include "frames.h"
+#include "shell.h"
+#include "x_driver.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-Picture::Pixel Picture::at(int x, int y) const
-{
-    const unsigned char *p = &rgba[(size_t(y)*width + x)*4];
-    return { p[0], p[1], p[2], p[3] };
-}
-
-std::optional<Picture> LoadPicture(const fs::path &file)
-{
-    // stb_image reads the binary PPM that grab_window writes as well as PNG.
-    int w, h, n;
-    unsigned char *data = stbi_load(file.c_str(), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
-    Picture p;
-    p.width = w;
-    p.height = h;
-    p.rgba.assign(data, data + size_t(w)*h*4);
-    stbi_image_free(data);
-    return p;
-}
-
-int RunCommand(const std::string &command, std::string *output)
-{
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        if (output) output->append(buffer, n);
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::string> &env)
 {
@@ -110,12 +80,25 @@ void GameProcess::ReadOutput()
     char buffer[4096];
     while (open > 0) {
         if (poll(fds, 2, -1) < 0) break;
+        {
+            // While the output is held, read nothing: the pipe stays full.
+            std::unique_lock lock(mutex_);
+            if (holding_) {
+                parked_ = true;
+                changed_.notify_all();
+                changed_.wait(lock, [&] { return !holding_; });
+                parked_ = false;
+                continue;
+            }
+        }
         for (int i = 0; i < 2; i++) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
             std::lock_guard lock(mutex_);
             if (n > 0) {
-                (i == 0 ? out_ : err_).append(buffer, size_t(n));
+                // The game never writes NUL bytes; they are the filler of a held pipe.
+                for (ssize_t k = 0; k < n; k++)
+                    if (buffer[k] != '\0') (i == 0 ? out_ : err_).push_back(buffer[k]);
             } else {
                 fds[i].fd = -1;
                 open--;
@@ -167,43 +150,100 @@ std::optional<int> GameProcess::WaitExit(std::chrono::seconds timeout)
 std::string GameProcess::Window()
 {
     if (!window_.empty()) return window_;
-    std::string id;
-    if (RunCommand("timeout 60 xdotool search --sync --onlyvisible --name '^KIZE$' 2>/dev/null | head -n1", &id) != 0)
-        return {};
-    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-    window_ = id;
-    if (!window_.empty()) {
-        // No window manager: give the game the keyboard focus and put the pointer over it.
-        RunCommand("xdotool windowfocus --sync " + window_ + " mousemove --window " + window_ + " 400 225");
-    }
+    window_ = ktest::FindWindow("KIZE");
+    if (!window_.empty()) ktest::FocusWindow(window_, 400, 225);
     return window_;
 }
 
 int GameProcess::Xdotool(const std::string &arguments)
 {
-    return RunCommand("xdotool " + arguments);
+    return ktest::Shell("xdotool " + arguments);
 }
 
-std::optional<Picture> GameProcess::Screenshot()
+void GameProcess::HoldOutput()
+{
+    // A second write end of the game's own stdout pipe, filled to the brim with NUL bytes.
+    holdFd_ = open(("/proc/" + std::to_string(pid_) + "/fd/1").c_str(), O_WRONLY | O_NONBLOCK);
+    if (holdFd_ < 0) return;
+    {
+        std::unique_lock lock(mutex_);
+        holding_ = true;
+    }
+    const char wake = '\0';
+    (void)!write(holdFd_, &wake, 1);  // lets a reader blocked in poll() see the hold
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return parked_ || closed_; });
+    }
+    const std::vector<char> filler(4096, '\0');
+    while (write(holdFd_, filler.data(), filler.size()) > 0) {}
+    while (write(holdFd_, filler.data(), 1) > 0) {}
+}
+
+bool GameProcess::WaitHeldOnOutput()
+{
+    // /proc/PID/syscall names the call the main thread is blocked in: write (1) to fd 1.
+    const std::string file = "/proc/" + std::to_string(pid_) + "/syscall";
+    return ktest::WaitUntil([&] {
+        std::ifstream in(file);
+        std::string call, fd;
+        in >> call >> fd;
+        return call == std::to_string(SYS_write) && fd == "0x1";
+    });
+}
+
+void GameProcess::ReleaseOutput()
+{
+    {
+        std::lock_guard lock(mutex_);
+        holding_ = false;
+        changed_.notify_all();
+    }
+    if (holdFd_ >= 0) close(holdFd_);
+    holdFd_ = -1;
+}
+
+void GameProcess::Freeze()
+{
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void GameProcess::Thaw()
+{
+    if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
+std::optional<Picture> GameProcess::Screenshot(bool press)
 {
     const std::string taken = "Screenshot taken successfully";
     if (Window().empty()) return std::nullopt;
-    Xdotool("key F12");
+    if (press) Xdotool("key F12");
     if (!WaitForOutput(taken, screenshots_ + 1)) return std::nullopt;
     screenshots_++;
-    std::string out = Stdout();
-    size_t line = out.rfind(taken);
+    // The report of this screenshot: the n-th, where a later one may already be there too.
+    const std::string out = Stdout();
+    size_t line = out.find(taken);
+    for (int n = 1; n < screenshots_ && line != std::string::npos; n++) line = out.find(taken, line + 1);
+    if (line == std::string::npos) return std::nullopt;
     size_t open = out.rfind('[', line), close = out.rfind(']', line);
     if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
     fs::path file = out.substr(open + 1, close - open - 1);
     if (file.is_relative()) file = dir_ / file;
-    return LoadPicture(file);
+    return ktest::LoadPixels(file);
+}
+
+std::optional<Picture> GameProcess::ScreenshotUntil(const std::function<bool(const Picture &)> &shows)
+{
+    std::optional<Picture> shot;
+    ktest::WaitUntil([&] {
+        shot = Screenshot();
+        return !shot || shows(*shot);
+    });
+    return shot && shows(*shot) ? shot : std::nullopt;
 }
 
 std::optional<Picture> GameProcess::Grab()
 {
     if (Window().empty()) return std::nullopt;
-    fs::path file = dir_ / ("grab" + std::to_string(grabs_++) + ".ppm");
-    if (RunCommand(std::string(KIZE_GRAB_WINDOW) + " " + window_ + " " + file.string()) != 0) return std::nullopt;
-    return LoadPicture(file);
+    return ktest::GrabWindow(window_);
 }

@@ -2,9 +2,12 @@
 // way a user does: X events through xdotool, screenshots through the game's own F12 key.
 #pragma once
 
+#include "pixels.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -12,17 +15,8 @@
 #include <thread>
 #include <vector>
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;  // top-down
-    struct Pixel { int r, g, b, a; };
-    Pixel at(int x, int y) const;
-};
-
-std::optional<Picture> LoadPicture(const std::filesystem::path &file);
-
-// Runs a shell command; returns its exit status and, if asked, its standard output.
-int RunCommand(const std::string &command, std::string *output = nullptr);
+// What the game showed: its own F12 screenshots and windows grabbed from the X server.
+using Picture = ktest::Pixels;
 
 class GameProcess {
 public:
@@ -34,12 +28,26 @@ public:
 
     // Waits until the game's standard output holds `needle` at least `count` times.
     bool WaitForOutput(const std::string &needle, int count = 1,
-                       std::chrono::seconds timeout = std::chrono::seconds(60));
+                       std::chrono::seconds timeout = std::chrono::seconds(120));
     std::string Stdout();
     std::string Stderr();
 
     // Waits for the process to end; returns its exit status (128+signal if killed by one).
-    std::optional<int> WaitExit(std::chrono::seconds timeout = std::chrono::seconds(30));
+    // The time-out is a hang guard only.
+    std::optional<int> WaitExit(std::chrono::seconds timeout = std::chrono::seconds(120));
+
+    // Stops the game process (SIGSTOP) and lets it go on (SIGCONT). X events sent in between
+    // wait in its queue, so that one input poll of the game sees them all, however busy the
+    // machine is.
+    void Freeze();
+    void Thaw();
+
+    // Catching a given frame: HoldOutput fills the game's output pipe, so that its next log
+    // line (F12's report, written after that frame's input poll) blocks it until ReleaseOutput.
+    // WaitHeldOnOutput returns once the game's main thread is blocked in that write.
+    void HoldOutput();
+    bool WaitHeldOnOutput();
+    void ReleaseOutput();
 
     // The X window titled "KIZE" (decimal id), found once it is mapped; empty if none appeared.
     std::string Window();
@@ -48,7 +56,11 @@ public:
 
     // Presses F12 and waits for the game to report the file; returns the decoded picture.
     // Note that F12, like any key, also starts play when the title screen is showing.
-    std::optional<Picture> Screenshot();
+    // With press false, F12 was already sent: only waits for the game's file and reads it.
+    std::optional<Picture> Screenshot(bool press = true);
+    // Takes screenshots until one shows what `shows` looks for (a hang guard only); returns
+    // that one, or nullopt when a screenshot fails.
+    std::optional<Picture> ScreenshotUntil(const std::function<bool(const Picture &)> &shows);
     // What the window shows right now, read from the X server without touching the game.
     std::optional<Picture> Grab();
     int screenshots() const { return screenshots_; }
@@ -64,8 +76,9 @@ private:
     std::condition_variable changed_;
     std::string out_, err_;
     bool closed_ = false;
+    bool holding_ = false, parked_ = false;
+    int holdFd_ = -1;
     std::optional<int> status_;
     std::string window_;
     int screenshots_ = 0;
-    int grabs_ = 0;
 };

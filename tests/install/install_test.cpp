@@ -1,6 +1,7 @@
 // What `cmake --install` gives: the game's desktop install tree (checked with Debian's own
 // validators), and platform/ installed as a package named raylib that the game's lookup accepts.
-#include "game_process.h"
+#include "pixels.h"
+#include "shell.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ fs::path Scratch(const std::string &name)
 
 int Shell(const std::string &command, std::string *output)
 {
-    return RunCommand("(" + command + ") 2>&1", output);
+    return ktest::Shell("(" + command + ") 2>&1", output);
 }
 
 class InstallTree : public ::testing::Test {
@@ -118,14 +119,14 @@ TEST_F(InstallTree, IconsAreTheKeyedOutSkullAtEverySize)
     for (int size : kIconSizes) {
         SCOPED_TRACE("icon " + std::to_string(size));
         const std::string s = std::to_string(size);
-        const auto icon = LoadPicture(prefix_ / "share/icons/hicolor" / (s + "x" + s) / "apps" / (kAppId + ".png"));
+        const auto icon = ktest::LoadPixels((prefix_ / "share/icons/hicolor" / (s + "x" + s) / "apps" / (kAppId + ".png")).string());
         ASSERT_TRUE(icon);
         ASSERT_EQ(icon->width, size);
         ASSERT_EQ(icon->height, size);
         int x0 = size, x1 = -1, y0 = size, y1 = -1, opaque = 0, opaqueBlack = 0, red = 0, cyan = 0;
         for (int y = 0; y < size; y++) {
             for (int x = 0; x < size; x++) {
-                const auto p = icon->at(x, y);
+                const auto p = icon->At(x, y);
                 if (p.a == 0) continue;
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                 opaque++;
@@ -135,7 +136,7 @@ TEST_F(InstallTree, IconsAreTheKeyedOutSkullAtEverySize)
             }
         }
         for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
-            EXPECT_EQ(icon->at(x, y).a, 0) << "corner " << x << "," << y;
+            EXPECT_EQ(icon->At(x, y).a, 0) << "corner " << x << "," << y;
         }
         // The black background would be a third of the square; scaling leaves at most a few
         // dark pixels where the dark outline sits between red and cyan.

@@ -1,7 +1,7 @@
 // Checks a screenshot of the title screen: every cell of the KIZE logo lit or dark as the logo
 // grid says, lit cells a green of the wave (0, 150..255, 0), one green per column.
 //   title_check <picture>     exit 0 when it is the title screen, 1 (with the reasons) if not
-#include "game_process.h"
+#include "pixels.h"
 
 #include <cstdio>
 
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <picture>\n", argv[0]);
         return 2;
     }
-    const auto picture = LoadPicture(argv[1]);
+    const auto picture = ktest::LoadPixels(argv[1]);
     if (!picture) {
         std::fprintf(stderr, "title_check: cannot read %s\n", argv[1]);
         return 1;
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < 5; i++) {
             // The middle of the cell: inside its outline, whatever the wave.
             const int x = kLeft + j * kPitch + kCell / 2, y = kTop + i * kPitch + kCell / 2;
-            const auto p = picture->at(x, y);
+            const auto p = picture->At(x, y);
             const bool shouldBeLit = kLogo[i][j] == '1';
             bool ok;
             if (shouldBeLit) {

@@ -2,16 +2,7 @@
 #pragma once
 
 #include "jogo.h"
-
-// A game as the first play frame finds it. The spawn timer can be held back so that no
-// enemy but the test's own turns up.
-inline Jogo JogoEmCurso(bool semSpawns = false) {
-    Jogo jogo = {};
-    IniciarJogo(jogo, 800, 450);
-    jogo.jogando = true;
-    if (semSpawns) jogo.timerSpawn = -1.0e6f;
-    return jogo;
-}
+#include "jogo_de_teste.h"
 
 inline Inimigo &PorInimigo(Jogo &jogo, int slot, Vector3 posicao, int vida = 3, bool boss = false) {
     Inimigo &inimigo = jogo.inimigos[slot];

@@ -139,7 +139,7 @@ TEST(FrameShot, AShotInTheFrameOfARunResetStrikesNothingButCostsTheCooldown) {
 }
 
 TEST(FrameShot, TheLastLifeStartsTheDeathAndStartSoundsTogether) {
-    ASSERT_TRUE(IsAudioDeviceReady()) << "run with SDL_AUDIODRIVER=dummy";
+    ASSERT_TRUE(IsAudioDeviceReady()) << "no audio device";
     StopSound(RecursosDoJogo().somMorte);
     StopSound(RecursosDoJogo().somInicio);
     Jogo jogo = JogoEmCurso(true);

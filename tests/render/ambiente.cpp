@@ -2,66 +2,11 @@
 
 #include "recursos.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <vector>
 
 #ifndef KIZE_SEM_GTEST
 #include <gtest/gtest.h>
 #endif
-
-int Quadro::Contar(Color cor, int x0, int y0, int x1, int y1) const
-{
-    int n = 0;
-    for (int y = y0; y < y1; y++)
-        for (int x = x0; x < x1; x++) n += MesmaCor(Em(x, y), cor);
-    return n;
-}
-
-bool MesmaCor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-Quadro LerQuadro()
-{
-    Image imagem = LoadImageFromScreen();
-    Quadro q;
-    if (imagem.data == nullptr || imagem.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) {
-        UnloadImage(imagem);
-        return q;
-    }
-    q.largura = imagem.width;
-    q.altura = imagem.height;
-    q.pixels.resize((size_t)q.largura * q.altura);
-    std::memcpy(q.pixels.data(), imagem.data, q.pixels.size() * sizeof(Color));
-    UnloadImage(imagem);
-    return q;
-}
-
-Caixa CaixaDaCor(const Quadro &q, Color cor)
-{
-    Caixa c{q.largura, q.altura, 0, 0};
-    for (int y = 0; y < q.altura; y++)
-        for (int x = 0; x < q.largura; x++)
-            if (MesmaCor(q.Em(x, y), cor)) {
-                if (x < c.x0) c.x0 = x;
-                if (y < c.y0) c.y0 = y;
-                if (x + 1 > c.x1) c.x1 = x + 1;
-                if (y + 1 > c.y1) c.y1 = y + 1;
-            }
-    return c;
-}
-
-Jogo JogoInicial()
-{
-    Jogo jogo{};
-    jogo.larguraTela = 800;
-    jogo.alturaTela = 450;
-    jogo.vidas = 3;
-    jogo.camera.position = {0.0f, 2.0f, 0.0f};
-    jogo.camera.target = {0.0f, 2.0f, -1.0f};
-    jogo.camera.up = {0.0f, 1.0f, 0.0f};
-    jogo.camera.fovy = 60.0f;
-    jogo.camera.projection = CAMERA_PERSPECTIVE;
-    return jogo;
-}
 
 namespace {
 

@@ -10,10 +10,10 @@
 namespace {
 
 // A whole play frame's drawing, as main runs it.
-Quadro QuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
+ktest::Pixels QuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
 {
     DesenharQuadroDeJogo(jogo, recursos);
-    return LerQuadro();
+    return ktest::ReadScreen();
 }
 
 }  // namespace
@@ -25,12 +25,12 @@ TEST_P(HudVidas, UmIconePorVida)
 {
     Jogo jogo = JogoInicial();
     jogo.vidas = GetParam();
-    const Quadro q = QuadroDeJogo(jogo, RecursosLisos());
+    const ktest::Pixels q = QuadroDeJogo(jogo, RecursosLisos());
     for (int i = 0; i < 3; i++) {
         const int x = 20 + i * 74;
-        EXPECT_EQ(q.Contar(CorVida, x, 366, x + 64, 430), i < jogo.vidas ? 64 * 64 : 0) << "icon " << i;
+        EXPECT_EQ(q.Count(CorVida, {x, 366, x + 64, 430}), i < jogo.vidas ? 64 * 64 : 0) << "icon " << i;
     }
-    const Caixa c = CaixaDaCor(q, CorVida);
+    const ktest::Box c = q.BoxOf(CorVida);
     EXPECT_EQ(c.x0, 20);
     EXPECT_EQ(c.y0, 366);
     EXPECT_EQ(c.x1, 20 + 74 * (jogo.vidas - 1) + 64);
@@ -51,14 +51,14 @@ TEST_P(HudArma, RecuoDoTiro)
 {
     Jogo jogo = JogoInicial();
     jogo.cooldownTiro = GetParam().cooldownTiro;
-    const Quadro q = QuadroDeJogo(jogo, RecursosLisos());
-    const Caixa c = CaixaDaCor(q, CorArma);
+    const ktest::Pixels q = QuadroDeJogo(jogo, RecursosLisos());
+    const ktest::Box c = q.BoxOf(CorArma);
     EXPECT_EQ(c.x0, 240);
     EXPECT_EQ(c.x1, 560);
     EXPECT_EQ(c.y0, GetParam().topo);
     EXPECT_EQ(c.y1, 450);
     // All of it is weapon but the crosshair in the middle.
-    EXPECT_GT(q.Contar(CorArma, 240, c.y0, 560, 450), 320 * (450 - c.y0) - 60);
+    EXPECT_GT(q.Count(CorArma, {240, c.y0, 560, 450}), 320 * (450 - c.y0) - 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cooldown, HudArma,
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Cooldown, HudArma,
 // A GREEN dot of radius 3 at (400, 225), over the weapon.
 TEST(HudMira, PontoVerdeSobreAArma)
 {
-    const Quadro q = QuadroDeJogo(JogoInicial(), RecursosLisos());
+    const ktest::Pixels q = QuadroDeJogo(JogoInicial(), RecursosLisos());
     int verdes = 0, x0 = 800, x1 = 0, y0 = 450, y1 = 0;
     for (int y = 200; y < 250; y++)
         for (int x = 375; x < 425; x++)
-            if (MesmaCor(q.Em(x, y), GREEN)) {
+            if (ktest::SameRgb(q.At(x, y), GREEN)) {
                 verdes++;
                 x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
                 y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
@@ -84,12 +84,12 @@ TEST(HudMira, PontoVerdeSobreAArma)
     EXPECT_EQ(x1, 403);
     EXPECT_EQ(y0, 222);
     EXPECT_EQ(y1, 228);
-    EXPECT_TRUE(MesmaCor(q.Em(400, 225), GREEN));
-    EXPECT_TRUE(MesmaCor(q.Em(399, 224), GREEN));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400, 225), GREEN));
+    EXPECT_TRUE(ktest::SameRgb(q.At(399, 224), GREEN));
     // The weapon lies all round it.
-    EXPECT_TRUE(MesmaCor(q.Em(392, 225), CorArma));
-    EXPECT_TRUE(MesmaCor(q.Em(408, 225), CorArma));
-    EXPECT_TRUE(MesmaCor(q.Em(400, 217), CorArma));
+    EXPECT_TRUE(ktest::SameRgb(q.At(392, 225), CorArma));
+    EXPECT_TRUE(ktest::SameRgb(q.At(408, 225), CorArma));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400, 217), CorArma));
 }
 
 struct CasoTexto {
@@ -107,23 +107,23 @@ TEST_P(HudTexto, ContagensNoCanto)
     Jogo jogo = JogoInicial();
     jogo.kills = caso.kills;
     jogo.score = caso.score;
-    const Quadro q = QuadroDeJogo(jogo, RecursosLisos());
+    const ktest::Pixels q = QuadroDeJogo(jogo, RecursosLisos());
 
     auto sozinho = [](const char *texto) {
         BeginDrawing();
         ClearBackground(BLACK);
         DrawText(texto, 20, 20, 20, GREEN);
         EndDrawing();
-        return LerQuadro();
+        return ktest::ReadScreen();
     };
-    const Quadro esperado = sozinho(caso.esperado);
-    const Quadro outro = sozinho(caso.outro);
+    const ktest::Pixels esperado = sozinho(caso.esperado);
+    const ktest::Pixels outro = sozinho(caso.outro);
 
     int diferentes = 0, diferentesDoOutro = 0;
     for (int y = 0; y < 60; y++)
         for (int x = 0; x < 700; x++) {
-            diferentes += !MesmaCor(q.Em(x, y), esperado.Em(x, y));
-            diferentesDoOutro += !MesmaCor(q.Em(x, y), outro.Em(x, y));
+            diferentes += !ktest::SameRgb(q.At(x, y), esperado.At(x, y));
+            diferentesDoOutro += !ktest::SameRgb(q.At(x, y), outro.At(x, y));
         }
     EXPECT_EQ(diferentes, 0);
     EXPECT_GT(diferentesDoOutro, 0);
@@ -132,7 +132,7 @@ TEST_P(HudTexto, ContagensNoCanto)
     int xMin = 800, xMax = 0;
     for (int y = 20; y < 40; y++)
         for (int x = 0; x < 700; x++)
-            if (MesmaCor(q.Em(x, y), GREEN)) xMin = std::min(xMin, x), xMax = std::max(xMax, x + 1);
+            if (ktest::SameRgb(q.At(x, y), GREEN)) xMin = std::min(xMin, x), xMax = std::max(xMax, x + 1);
     const int largura = MeasureText(caso.esperado, 20);
     EXPECT_GE(xMin, 20);
     EXPECT_LE(xMin, 22);
@@ -149,12 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
 // raylib's frame counter at (720, 420), in one of its three colours.
 TEST(HudFps, NoCantoInferiorDireito)
 {
-    const Quadro q = QuadroDeJogo(JogoInicial(), RecursosLisos());
+    const ktest::Pixels q = QuadroDeJogo(JogoInicial(), RecursosLisos());
     int x0 = 800, y0 = 450, n = 0;
     for (int y = 0; y < 450; y++)
         for (int x = 0; x < 800; x++) {
-            const Color c = q.Em(x, y);
-            if (MesmaCor(c, LIME) || MesmaCor(c, ORANGE) || MesmaCor(c, RED)) {
+            const Color c = q.At(x, y);
+            if (ktest::SameRgb(c, LIME) || ktest::SameRgb(c, ORANGE) || ktest::SameRgb(c, RED)) {
                 n++;
                 x0 = std::min(x0, x), y0 = std::min(y0, y);
             }
@@ -172,12 +172,12 @@ TEST(HudArte, IconesEArmaReais)
     ASSERT_EQ(r.texVida.height, 64);
     ASSERT_EQ(r.texArma.width, 64);
     ASSERT_EQ(r.texArma.height, 64);
-    const Quadro q = QuadroDeJogo(JogoInicial(), r);
+    const ktest::Pixels q = QuadroDeJogo(JogoInicial(), r);
     const Color vermelho = {172, 50, 50, 255}, ameixa = {69, 40, 60, 255};
     for (int i = 0; i < 3; i++) {
         const int x = 20 + i * 74;
-        EXPECT_GT(q.Contar(vermelho, x, 366, x + 64, 430), 500) << "icon " << i;
+        EXPECT_GT(q.Count(vermelho, {x, 366, x + 64, 430}), 500) << "icon " << i;
     }
     // The weapon's body: rows 39..62 of the picture, five times enlarged from y 130.
-    EXPECT_GT(q.Contar(ameixa, 240, 130 + 39 * 5, 560, 130 + 63 * 5), 12000);  // about 600 texels of 25 px
+    EXPECT_GT(q.Count(ameixa, {240, 130 + 39 * 5, 560, 130 + 63 * 5}), 12000);  // about 600 texels of 25 px
 }

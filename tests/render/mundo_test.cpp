@@ -18,12 +18,12 @@ float Linha(float h, float d) { return 225.0f - (h - 2.0f) / d * PIXELS_POR_UNID
 float Coluna(float x, float d) { return 400.0f + x / d * PIXELS_POR_UNIDADE_A_1; }
 
 // A play frame without its HUD.
-Quadro SoMundo(const Jogo &jogo, const Recursos &recursos)
+ktest::Pixels SoMundo(const Jogo &jogo, const Recursos &recursos)
 {
     BeginDrawing();
     DesenharMundo(jogo, recursos);
     EndDrawing();
-    return LerQuadro();
+    return ktest::ReadScreen();
 }
 
 Inimigo Vivo(Vector3 p, bool boss) { return Inimigo{p, true, boss ? 60 : 1, boss}; }
@@ -41,19 +41,19 @@ class MundoFlash : public ::testing::TestWithParam<CasoFlash> {};
 TEST_P(MundoFlash, FundoMudaChaoNao)
 {
     Jogo jogo = JogoInicial();
-    const Quadro base = SoMundo(jogo, RecursosReais());
+    const ktest::Pixels base = SoMundo(jogo, RecursosReais());
     jogo.tempoInvencivel = GetParam().tempoInvencivel;
-    const Quadro q = SoMundo(jogo, RecursosReais());
-    ASSERT_EQ(q.largura, 800);
+    const ktest::Pixels q = SoMundo(jogo, RecursosReais());
+    ASSERT_EQ(q.width, 800);
 
     // Above the horizon (and the far edge of the floor, about 16 rows below it) is background.
-    EXPECT_EQ(q.Contar(GetParam().fundo, 0, 0, 800, 220), 800 * 220);
+    EXPECT_EQ(q.Count(GetParam().fundo, {0, 0, 800, 220}), 800 * 220);
     // The near floor is the same as without the flash, and is not the background.
     int diferentes = 0;
     for (int y = 260; y < 450; y++)
-        for (int x = 0; x < 800; x++) diferentes += !MesmaCor(q.Em(x, y), base.Em(x, y));
+        for (int x = 0; x < 800; x++) diferentes += !ktest::SameRgb(q.At(x, y), base.At(x, y));
     EXPECT_EQ(diferentes, 0);
-    EXPECT_LT(q.Contar(GetParam().fundo, 0, 260, 800, 450), 800 * 190 / 100) << "floor drawn";
+    EXPECT_LT(q.Count(GetParam().fundo, {0, 260, 800, 450}), 800 * 190 / 100) << "floor drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tempos, MundoFlash,
@@ -80,15 +80,15 @@ TEST_P(MundoOrdem, PertoPorCimaDoLonge)
     const Inimigo perto = Vivo({0.0f, 2.5f, -10.0f}, false);
     jogo.inimigos[0] = caso.longeNoSlot0 ? longe : perto;
     jogo.inimigos[1] = caso.longeNoSlot0 ? perto : longe;
-    const Quadro q = SoMundo(jogo, caso.moldura ? RecursosMoldura() : RecursosLisos());
+    const ktest::Pixels q = SoMundo(jogo, caso.moldura ? RecursosMoldura() : RecursosLisos());
 
     const int yCentro = (int)Linha(2.5f, 10.0f);  // 205
-    EXPECT_TRUE(MesmaCor(q.Em(400, yCentro), caso.centro));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400, yCentro), caso.centro));
     // The near enemy's opaque edge covers the boss behind it.
-    EXPECT_TRUE(MesmaCor(q.Em(400 - 60, yCentro), CorInimigo));
-    EXPECT_TRUE(MesmaCor(q.Em(400 + 60, yCentro), CorInimigo));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400 - 60, yCentro), CorInimigo));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400 + 60, yCentro), CorInimigo));
     // The boss's top shows above the nearer, lower enemy.
-    EXPECT_TRUE(MesmaCor(q.Em(400, (int)Linha(7.25f, 20.0f)), CorBoss));
+    EXPECT_TRUE(ktest::SameRgb(q.At(400, (int)Linha(7.25f, 20.0f)), CorBoss));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,18 +109,18 @@ TEST(MundoTamanho, BossDobroDoNormal)
     Jogo jogo = JogoInicial();
     jogo.inimigos[0] = Vivo({-6.0f, 2.5f, -20.0f}, false);
     jogo.inimigos[1] = Vivo({6.0f, 3.5f, -20.0f}, true);
-    const Quadro q = SoMundo(jogo, RecursosLisos());
-    const Caixa normal = CaixaDaCor(q, CorInimigo);
-    const Caixa boss = CaixaDaCor(q, CorBoss);
-    ASSERT_FALSE(normal.Vazia());
-    ASSERT_FALSE(boss.Vazia());
+    const ktest::Pixels q = SoMundo(jogo, RecursosLisos());
+    const ktest::Box normal = q.BoxOf(CorInimigo);
+    const ktest::Box boss = q.BoxOf(CorBoss);
+    ASSERT_FALSE(normal.Empty());
+    ASSERT_FALSE(boss.Empty());
 
     const float lado = 4.0f / 20.0f * PIXELS_POR_UNIDADE_A_1;  // 78 px
-    EXPECT_NEAR(normal.Largura(), lado, 1.5);
-    EXPECT_NEAR(normal.Altura(), lado, 1.5);
+    EXPECT_NEAR(normal.Width(), lado, 1.5);
+    EXPECT_NEAR(normal.Height(), lado, 1.5);
     EXPECT_NEAR(normal.x0, Coluna(-6.0f, 20.0f) - lado / 2, 1.0);
     EXPECT_NEAR(normal.y0, Linha(4.5f, 20.0f), 1.0);
-    EXPECT_NEAR(boss.Largura(), 2 * lado, 1.5);
+    EXPECT_NEAR(boss.Width(), 2 * lado, 1.5);
     EXPECT_NEAR(boss.x0, Coluna(6.0f, 20.0f) - lado, 1.0);
     EXPECT_NEAR(boss.y0, Linha(7.5f, 20.0f), 1.0);
     // The boss reaches 0.5 below the floor: that part is hidden, so it ends at the floor line.
@@ -145,24 +145,24 @@ TEST_P(MundoMarcador, NoPontoAtingido)
     jogo.inimigos[0].ativo = caso.inimigoVivo;
     jogo.inimigos[0].vida = caso.inimigoVivo ? 1 : 0;
     jogo.marcador = Marcador{{1.0f, 2.5f, -10.0f}, 0.1f, caso.visivel};
-    const Quadro q = SoMundo(jogo, RecursosLisos());
+    const ktest::Pixels q = SoMundo(jogo, RecursosLisos());
 
-    const Caixa marcador = CaixaDaCor(q, CorTiro);
-    const Caixa inimigo = CaixaDaCor(q, CorInimigo);
-    EXPECT_EQ(inimigo.Vazia(), !caso.inimigoVivo);
+    const ktest::Box marcador = q.BoxOf(CorTiro);
+    const ktest::Box inimigo = q.BoxOf(CorInimigo);
+    EXPECT_EQ(inimigo.Empty(), !caso.inimigoVivo);
     if (!caso.visivel) {
-        EXPECT_TRUE(marcador.Vazia());
+        EXPECT_TRUE(marcador.Empty());
         return;
     }
-    ASSERT_FALSE(marcador.Vazia());
+    ASSERT_FALSE(marcador.Empty());
     const float lado = 2.0f / 10.0f * PIXELS_POR_UNIDADE_A_1;  // 78 px
-    EXPECT_NEAR(marcador.Largura(), lado, 1.5);
-    EXPECT_NEAR(marcador.Altura(), lado, 1.5);
+    EXPECT_NEAR(marcador.Width(), lado, 1.5);
+    EXPECT_NEAR(marcador.Height(), lado, 1.5);
     EXPECT_NEAR((marcador.x0 + marcador.x1) / 2.0, Coluna(1.0f, 10.0f), 1.0);
     EXPECT_NEAR((marcador.y0 + marcador.y1) / 2.0, Linha(2.5f, 10.0f), 1.0);
     // Solid all over: in the enemy's own plane it is not hidden by the enemy drawn before it.
-    EXPECT_EQ(q.Contar(CorTiro, marcador.x0, marcador.y0, marcador.x1, marcador.y1),
-              marcador.Largura() * marcador.Altura());
+    EXPECT_EQ(q.Count(CorTiro, {marcador.x0, marcador.y0, marcador.x1, marcador.y1}),
+              marcador.Width() * marcador.Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, MundoMarcador,
@@ -179,12 +179,12 @@ TEST(MundoArte, SpritesReais)
     jogo.inimigos[0] = Vivo({6.0f, 3.5f, -12.0f}, true);
     jogo.inimigos[1] = Vivo({-3.0f, 2.5f, -8.0f}, false);
     jogo.marcador = Marcador{{0.5f, 2.0f, -5.0f}, 0.1f, true};
-    const Quadro q = SoMundo(jogo, RecursosReais());
+    const ktest::Pixels q = SoMundo(jogo, RecursosReais());
 
     const int xb = (int)Coluna(6.0f, 12.0f), yb = (int)Linha(3.5f, 12.0f), rb = 100;
     const int xn = (int)Coluna(-3.0f, 8.0f), yn = (int)Linha(2.5f, 8.0f), rn = 90;
-    EXPECT_GT(q.Contar({153, 229, 80, 255}, xb - rb, yb - rb, xb + rb, yb + rb), 50) << "boss bone";
-    EXPECT_GT(q.Contar({0, 255, 255, 255}, xn - rn, yn - rn, xn + rn, yn + rn), 50) << "skull glow";
+    EXPECT_GT(q.Count({153, 229, 80, 255}, {xb - rb, yb - rb, xb + rb, yb + rb}), 50) << "boss bone";
+    EXPECT_GT(q.Count({0, 255, 255, 255}, {xn - rn, yn - rn, xn + rn, yn + rn}), 50) << "skull glow";
     const int xt = (int)Coluna(0.5f, 5.0f), yt = (int)Linha(2.0f, 5.0f);
-    EXPECT_GT(q.Contar({251, 242, 54, 255}, xt - 40, yt - 40, xt + 40, yt + 40), 50) << "burst core";
+    EXPECT_GT(q.Count({251, 242, 54, 255}, {xt - 40, yt - 40, xt + 40, yt + 40}), 50) << "burst core";
 }

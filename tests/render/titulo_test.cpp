@@ -31,13 +31,13 @@ constexpr const char *credito = "BY KIZE TEAM";
 constexpr const char *convite = "PRESS TO PLAY";
 constexpr float PI_F = 3.14159265f;
 
-Quadro TituloNoTempo(float tempo)
+ktest::Pixels TituloNoTempo(float tempo)
 {
     DesenharQuadroDeTitulo(JogoInicial(), tempo);
-    return LerQuadro();
+    return ktest::ReadScreen();
 }
 
-bool Preto(Color c) { return MesmaCor(c, BLACK); }
+bool Preto(Color c) { return ktest::SameRgb(c, BLACK); }
 
 std::string Cor(Color c)
 {
@@ -72,9 +72,9 @@ class LogoNoTempo : public ::testing::TestWithParam<float> {};
 TEST_P(LogoNoTempo, CelulasCoresEContornos)
 {
     const float tempo = GetParam();
-    const Quadro q = TituloNoTempo(tempo);
-    ASSERT_EQ(q.largura, 800);
-    ASSERT_EQ(q.altura, 450);
+    const ktest::Pixels q = TituloNoTempo(tempo);
+    ASSERT_EQ(q.width, 800);
+    ASSERT_EQ(q.height, 450);
 
     int comContorno = 0, semContorno = 0;
     for (int i = 0; i < 5; i++) {
@@ -82,7 +82,7 @@ TEST_P(LogoNoTempo, CelulasCoresEContornos)
             SCOPED_TRACE("row " + std::to_string(i) + " column " + std::to_string(j));
             const int x = X0 + j * PASSO, y = Y0 + i * PASSO;
             if (!Aceso(i, j)) {
-                EXPECT_EQ(q.Contar(BLACK, x, y, x + LADO, y + LADO), LADO * LADO);
+                EXPECT_EQ(q.Count(BLACK, {x, y, x + LADO, y + LADO}), LADO * LADO);
                 continue;
             }
             const float onda = OndaDaColuna(tempo, j);
@@ -90,24 +90,24 @@ TEST_P(LogoNoTempo, CelulasCoresEContornos)
             const Color borda = onda > 0.7f ? LIME : cheia;
             (onda > 0.7f ? comContorno : semContorno)++;
             // The inside, 11×11, is all the column's green.
-            EXPECT_EQ(q.Contar(cheia, x + 1, y + 1, x + LADO - 1, y + LADO - 1), 11 * 11)
-                << "centre " << Cor(q.Em(x + 6, y + 6)) << " expected " << Cor(cheia);
+            EXPECT_EQ(q.Count(cheia, {x + 1, y + 1, x + LADO - 1, y + LADO - 1}), 11 * 11)
+                << "centre " << Cor(q.At(x + 6, y + 6)) << " expected " << Cor(cheia);
             // The 1-pixel ring is the outline colour or the same green.
-            EXPECT_TRUE(MesmaCor(q.Em(x, y), borda)) << Cor(q.Em(x, y));
-            EXPECT_TRUE(MesmaCor(q.Em(x + 12, y + 6), borda)) << Cor(q.Em(x + 12, y + 6));
-            EXPECT_TRUE(MesmaCor(q.Em(x + 6, y + 12), borda)) << Cor(q.Em(x + 6, y + 12));
-            EXPECT_TRUE(MesmaCor(q.Em(x, y + 12), borda)) << Cor(q.Em(x, y + 12));
+            EXPECT_TRUE(ktest::SameRgb(q.At(x, y), borda)) << Cor(q.At(x, y));
+            EXPECT_TRUE(ktest::SameRgb(q.At(x + 12, y + 6), borda)) << Cor(q.At(x + 12, y + 6));
+            EXPECT_TRUE(ktest::SameRgb(q.At(x + 6, y + 12), borda)) << Cor(q.At(x + 6, y + 12));
+            EXPECT_TRUE(ktest::SameRgb(q.At(x, y + 12), borda)) << Cor(q.At(x, y + 12));
             // 2 px of background to the right of and below each cell.
-            EXPECT_TRUE(Preto(q.Em(x + 13, y + 6)) && Preto(q.Em(x + 14, y + 6)));
-            EXPECT_TRUE(Preto(q.Em(x + 6, y + 13)) && Preto(q.Em(x + 6, y + 14)));
+            EXPECT_TRUE(Preto(q.At(x + 13, y + 6)) && Preto(q.At(x + 14, y + 6)));
+            EXPECT_TRUE(Preto(q.At(x + 6, y + 13)) && Preto(q.At(x + 6, y + 14)));
         }
     }
     // The chosen times put the crest inside the logo, so both kinds of cell are checked.
     EXPECT_GT(comContorno, 0);
     EXPECT_GT(semContorno, 0);
     // Nothing of the logo left of x 183 or right of x 615.
-    EXPECT_EQ(q.Contar(BLACK, 0, Y0, X0, Y0 + 5 * PASSO), X0 * 5 * PASSO);
-    EXPECT_EQ(q.Contar(BLACK, 616, Y0, 800, Y0 + 5 * PASSO), (800 - 616) * 5 * PASSO);
+    EXPECT_EQ(q.Count(BLACK, {0, Y0, X0, Y0 + 5 * PASSO}), X0 * 5 * PASSO);
+    EXPECT_EQ(q.Count(BLACK, {616, Y0, 800, Y0 + 5 * PASSO}), (800 - 616) * 5 * PASSO);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tempos, LogoNoTempo, ::testing::Values(0.0f, 1.3f, 2.9f, 100.05f));
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Tempos, LogoNoTempo, ::testing::Values(0.0f, 1.3f, 2.9f
 // The reflection: each logo row again, upside down, 13×6, dim green, at its own height.
 TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro)
 {
-    const Quadro q = TituloNoTempo(0.5f);
+    const ktest::Pixels q = TituloNoTempo(0.5f);
     const int larguraCredito = MeasureText(credito, 20);
     int conferidas = 0;
     for (int i = 0; i < 5; i++) {
@@ -125,18 +125,18 @@ TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro)
             if (x + LADO > 340 && x < 340 + larguraCredito && y < 225 && y + 6 > 205) continue;
             SCOPED_TRACE("row " + std::to_string(i) + " column " + std::to_string(j));
             if (!Aceso(i, j)) {
-                EXPECT_EQ(q.Contar(BLACK, x, y, x + LADO, y + 6), LADO * 6);
+                EXPECT_EQ(q.Count(BLACK, {x, y, x + LADO, y + 6}), LADO * 6);
                 continue;
             }
             conferidas++;
             for (int yy = y; yy < y + 6; yy++)
                 for (int xx : {x, x + 6, x + 12}) {
-                    const Color c = q.Em(xx, yy);
+                    const Color c = q.At(xx, yy);
                     EXPECT_TRUE(c.r == 0 && c.b == 0 && c.g >= 19 && c.g <= 21) << Cor(c);
                 }
-            EXPECT_TRUE(Preto(q.Em(x + 6, y - 1))) << "above";
-            EXPECT_TRUE(Preto(q.Em(x + 6, y + 6))) << "below: 6 rows tall";
-            EXPECT_TRUE(Preto(q.Em(x + 13, y + 3))) << "right: 13 columns wide";
+            EXPECT_TRUE(Preto(q.At(x + 6, y - 1))) << "above";
+            EXPECT_TRUE(Preto(q.At(x + 6, y + 6))) << "below: 6 rows tall";
+            EXPECT_TRUE(Preto(q.At(x + 13, y + 3))) << "right: 13 columns wide";
         }
     }
     EXPECT_GT(conferidas, 40);
@@ -145,9 +145,9 @@ TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro)
 // The credit: DARKGREEN text from (340, 205), size 20, over the reflection.
 TEST(TituloCredito, LugarECorSobreOReflexo)
 {
-    const Quadro q = TituloNoTempo(0.5f);
-    const Caixa c = CaixaDaCor(q, DARKGREEN);
-    ASSERT_FALSE(c.Vazia());
+    const ktest::Pixels q = TituloNoTempo(0.5f);
+    const ktest::Box c = q.BoxOf(DARKGREEN);
+    ASSERT_FALSE(c.Empty());
     EXPECT_GE(c.x0, 340);
     EXPECT_LE(c.x0, 343);
     EXPECT_GE(c.y0, 205);
@@ -161,7 +161,7 @@ TEST(TituloCredito, LugarECorSobreOReflexo)
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 29; j++)
             if (Aceso(i, j))
-                sobreReflexo += q.Contar(DARKGREEN, X0 + j * PASSO, yReflexo[i], X0 + j * PASSO + LADO, yReflexo[i] + 6);
+                sobreReflexo += q.Count(DARKGREEN, {X0 + j * PASSO, yReflexo[i], X0 + j * PASSO + LADO, yReflexo[i] + 6});
     EXPECT_GT(sobreReflexo, 10);
 }
 
@@ -177,13 +177,13 @@ class TituloConvite : public ::testing::TestWithParam<CasoConvite> {};
 TEST_P(TituloConvite, FadeDoPulso)
 {
     const CasoConvite caso = GetParam();
-    const Quadro q = TituloNoTempo(caso.tempo);
+    const ktest::Pixels q = TituloNoTempo(caso.tempo);
     const int x0 = 190, y0 = 325, x1 = 190 + MeasureText(convite, 20), y1 = 345;
     int acesos = 0;
     for (int y = 0; y < 450; y++)
         for (int x = 0; x < 800; x++) {
             if (y < 300) continue;  // everything above the prompt is the logo, reflection, credit
-            const Color c = q.Em(x, y);
+            const Color c = q.At(x, y);
             if (Preto(c)) continue;
             acesos++;
             EXPECT_TRUE(x >= x0 && x < x1 && y >= y0 && y < y1) << x << "," << y;
@@ -212,12 +212,12 @@ TEST(TituloRelogio, UsaOTempoDaJanela)
     const float antes = (float)GetTime();
     RodarQuadroDeTitulo(jogo, RecursosReais());
     const float depois = (float)GetTime();
-    const Quadro q = LerQuadro();
+    const ktest::Pixels q = ktest::ReadScreen();
     ASSERT_GT(depois, 0.0f);
 
     for (int j = 0; j < 29; j++) {
         const int a = VerdeDaOnda(OndaDaColuna(antes, j)), b = VerdeDaOnda(OndaDaColuna(depois, j));
-        const int g = q.Em(X0 + j * PASSO + 6, Y0 + 6).g;  // row 0 is lit in these columns or black
+        const int g = q.At(X0 + j * PASSO + 6, Y0 + 6).g;  // row 0 is lit in these columns or black
         if (!Aceso(0, j)) continue;
         EXPECT_GE(g, std::min(a, b) - 1) << "column " << j;
         EXPECT_LE(g, std::max(a, b) + 1) << "column " << j;
@@ -225,7 +225,7 @@ TEST(TituloRelogio, UsaOTempoDaJanela)
     // The prompt's brightest pixel is GREEN scaled by the pulse of that same moment.
     int maisVerde = 0;
     for (int y = 325; y < 345; y++)
-        for (int x = 190; x < 190 + MeasureText(convite, 20); x++) maisVerde = std::max<int>(maisVerde, q.Em(x, y).g);
+        for (int x = 190; x < 190 + MeasureText(convite, 20); x++) maisVerde = std::max<int>(maisVerde, q.At(x, y).g);
     const float pa = PulsoDoConvite(antes), pb = PulsoDoConvite(depois);
     EXPECT_GE(maisVerde, (int)(228.0f * std::min(pa, pb)) - 3);
     EXPECT_LE(maisVerde, (int)(228.0f * std::max(pa, pb)) + 3);

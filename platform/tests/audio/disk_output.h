@@ -3,17 +3,16 @@
 // in real time, so a test waits on the file's growth, never on a fixed sleep.
 #pragma once
 
+#include "frames.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -34,14 +33,8 @@ public:
         return stat(path_.c_str(), &st) == 0 ? static_cast<long>(st.st_size / (2 * sizeof(float))) : 0;
     }
 
-    // Polls (1 ms steps) until the condition holds; false after the time-out.
-    static bool WaitUntil(const std::function<bool()> &done, int timeoutMs = 10000) {
-        for (int waited = 0; !done(); waited++) {
-            if (waited >= timeoutMs) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    // Polls until the condition holds; false only when the hang guard passes.
+    static bool WaitUntil(const std::function<bool()> &done) { return ktest::WaitUntil(done); }
 
     bool WaitForFrames(long frames) const {
         return WaitUntil([&] { return FramesWritten() >= frames; });

@@ -1,7 +1,10 @@
 // F12 screenshots and Ctrl+F12 GIF recordings, driven by real X key events (xdotool) on a
 // real window under Xvfb. The program steps its own frames until it sees the keys arrive.
+#include "frames.h"
+#include "pixels.h"
 #include "raylib.h"
-#include "../common/x_driver.h"
+#include "shell.h"
+#include "x_driver.h"
 
 #include <gif_lib.h>
 #include <gmock/gmock.h>
@@ -11,27 +14,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 namespace {
-
-using xdriver::Output;
-using xdriver::Xdo;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 constexpr const char *kTitle = "KIZE capture test";
-constexpr int kFrameBudget = 600;  // only reached when an event never arrives
 // A known drawing: an orange square on a background that encodes the frame number.
 constexpr int kSquareX = 200, kSquareY = 40, kSquareSize = 60;
 constexpr Color kSquare = {255, 140, 0, 255};
@@ -51,14 +43,9 @@ void Frame() {
     EndDrawing();
 }
 
-template <typename P>
-bool StepUntil(P pred) {
-    for (int i = 0; i < kFrameBudget; i++) {
-        Frame();
-        if (pred()) return true;
-    }
-    return false;
-}
+bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
+
+void Xdo(const std::string &arguments) { EXPECT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -77,13 +64,13 @@ std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
     }
     Xdo("keydown F12");
     std::string log;
-    bool seen = false;
-    for (int i = 0; i < kFrameBudget && !seen; i++) {
-        testing::internal::CaptureStdout();
-        Frame();
-        log = testing::internal::GetCapturedStdout();
-        seen = IsKeyPressed(KEY_F12);
-    }
+    const bool seen = ktest::StepUntil(
+        [&] {
+            testing::internal::CaptureStdout();
+            Frame();
+            log = testing::internal::GetCapturedStdout();
+        },
+        [] { return IsKeyPressed(KEY_F12); });
     if (keyFrame) *keyFrame = frameNumber;
     EXPECT_TRUE(seen) << "F12 never arrived";
     Xdo("keyup F12");
@@ -91,17 +78,6 @@ std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
     EXPECT_TRUE(StepUntil([] { return !IsKeyDown(KEY_F12) && !IsKeyDown(KEY_LEFT_CONTROL); }));
     return log;
 }
-
-struct Rgba {
-    int width = 0, height = 0;
-    unsigned char *px = nullptr;
-    explicit Rgba(const std::string &path) { px = stbi_load(path.c_str(), &width, &height, nullptr, 4); }
-    ~Rgba() { stbi_image_free(px); }
-    Color At(int x, int y) const {
-        const unsigned char *p = px + 4 * (static_cast<size_t>(y) * width + x);
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
 
 void ExpectColor(Color got, Color want, int tolerance, const char *what) {
     EXPECT_NEAR(got.r, want.r, tolerance) << what;
@@ -122,14 +98,14 @@ protected:
         ASSERT_TRUE(IsWindowReady());
         SetTargetFPS(60);
         Frame();
-        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
+        windowId = ktest::FindWindow(kTitle);
         ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
-        std::system(("xdotool windowfocus " + windowId).c_str());
+        ktest::Xdo("windowfocus --sync " + windowId);
         Frame();
     }
     static void TearDownTestSuite() {
         CloseWindow();
-        std::system(("rm -rf '" + dir + "'").c_str());
+        ktest::Shell("rm -rf '" + dir + "'");
     }
     static std::string Path(const std::string &file) { return dir + "/" + file; }
 };
@@ -148,8 +124,9 @@ TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting)
         const std::string log = PressF12(false, &shownFrame);
         ASSERT_TRUE(Exists(Path(file))) << log;
         EXPECT_NE(log.find("INFO: SYSTEM: [" + Path(file) + "] Screenshot taken successfully\n"), std::string::npos) << log;
-        Rgba shot(Path(file));
-        ASSERT_NE(shot.px, nullptr);
+        const auto loaded = ktest::LoadPixels(Path(file));
+        ASSERT_TRUE(loaded);
+        const ktest::Pixels &shot = *loaded;
         EXPECT_EQ(shot.width, kWidth);
         EXPECT_EQ(shot.height, kHeight);
         ExpectColor(shot.At(kSquareX + 5, kSquareY + 5), kSquare, 0, "square");
@@ -165,9 +142,9 @@ TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting)
     EXPECT_EQ(ReadAll(Path("screenshot002.png")), "not mine");
     EXPECT_EQ(ReadAll(Path("screenshot003.png")), "not mine either");
     ASSERT_TRUE(Exists(Path("screenshot004.png"))) << log;
-    Rgba shot(Path("screenshot004.png"));
-    ASSERT_NE(shot.px, nullptr);
-    EXPECT_EQ(shot.width, kWidth);
+    const auto shot = ktest::LoadPixels(Path("screenshot004.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, kWidth);
 }
 
 TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
@@ -192,7 +169,8 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     EXPECT_TRUE(indicatorShown);
     EXPECT_FALSE(Exists(Path(file))) << "written before the recording stopped";
 
-    const std::string stop = PressF12(true);
+    int stopFrame = 0;
+    const std::string stop = PressF12(true, &stopFrame);
     ASSERT_TRUE(Exists(Path(file))) << stop;
     EXPECT_NE(stop.find("INFO: FILEIO: [" + Path(file) + "] File saved successfully\n"), std::string::npos) << stop;
     EXPECT_NE(stop.find("INFO: SYSTEM: Finish animated GIF recording\n"), std::string::npos) << stop;
@@ -203,9 +181,9 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
     EXPECT_EQ(gif->SWidth, kWidth);
     EXPECT_EQ(gif->SHeight, kHeight);
-    // About 50 frames plus the key steps were recorded: at least 5 captures, one in ten frames.
+    // 50 frames plus the key steps were recorded (however many those took): one capture in ten.
     EXPECT_GE(gif->ImageCount, 5);
-    EXPECT_LE(gif->ImageCount, (50 + 2 * kFrameBudget) / 10);
+    EXPECT_LE(gif->ImageCount, (stopFrame - startFrame) / 10);
     for (int i = 0; i < gif->ImageCount; i++) {
         SCOPED_TRACE("GIF frame " + std::to_string(i));
         const SavedImage &img = gif->SavedImages[i];

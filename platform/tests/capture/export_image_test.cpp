@@ -1,17 +1,11 @@
 // ExportImage writes PNG files that decode back to the same pixels; failures say so once.
+#include "pixels.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -31,15 +25,13 @@ TEST(ExportImage, PngRoundTripsEveryPixelFormatItWrites) {
         ASSERT_TRUE(ExportImage(Image{px, 2, 3, 1, c.format}, path.c_str()));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "INFO: FILEIO: [" + path + "] File saved successfully\nINFO: FILEIO: [" +
                                                               path + "] Image exported successfully\n");
-        int w = 0, h = 0, comp = 0;
-        unsigned char *back = stbi_load(path.c_str(), &w, &h, &comp, 0);
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(w, 2);
-        EXPECT_EQ(h, 3);
-        ASSERT_EQ(comp, c.comp);
-        EXPECT_EQ(std::string(reinterpret_cast<char *>(back), 2 * 3 * c.comp),
+        const ktest::StbPicture back = ktest::StbLoad(path);
+        ASSERT_FALSE(back.data.empty()) << back.failure;
+        EXPECT_EQ(back.width, 2);
+        EXPECT_EQ(back.height, 3);
+        ASSERT_EQ(back.channels, c.comp);
+        EXPECT_EQ(std::string(back.data.begin(), back.data.end()),
                   std::string(reinterpret_cast<char *>(px), 2 * 3 * c.comp));
-        stbi_image_free(back);
         remove(path.c_str());
     }
 }

@@ -1,26 +1,23 @@
 // A real window under Xvfb, driven by real X input from xdotool. The program itself steps frames
-// and waits (frame by frame, with a frame budget) until its input state shows the injected events.
+// and waits (frame by frame, a hang guard the only limit) until its input state shows the events.
+#include "frames.h"
 #include "raylib.h"
-#include "../common/x_driver.h"
-
-#include "wm_close.h"
+#include "shell.h"
+#include "x_driver.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using xdriver::Output;
-using xdriver::Xdo;
+using ktest::ShellOutput;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 constexpr const char *kTitle = "KIZE core input";
-constexpr int kFrameBudget = 600;  // 10 s at 60 FPS; only reached when an event never arrives
 
 std::string windowId;
 
@@ -38,15 +35,10 @@ void Frame() {
     EndDrawing();
 }
 
-// Steps frames until pred() holds after a poll; returns false when the budget runs out.
-template <typename P>
-bool StepUntil(P pred) {
-    for (int i = 0; i < kFrameBudget; i++) {
-        Frame();
-        if (pred()) return true;
-    }
-    return false;
-}
+// Steps frames until done() holds after a poll.
+bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
+
+void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
 std::vector<int> DrainQueue() {
     std::vector<int> keys;
@@ -64,13 +56,9 @@ protected:
         atStart.time = GetTime();
         SetTargetFPS(60);
         Frame();
-        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
-        while (!windowId.empty() && (windowId.back() == '\n' || windowId.back() == ' ')) windowId.pop_back();
+        windowId = ktest::FindWindow(kTitle);
         // No window manager: give the window the keyboard focus and the pointer, as a user would.
-        if (!windowId.empty()) {
-            std::system(("xdotool windowfocus " + windowId).c_str());
-            std::system(("xdotool mousemove --window " + windowId + " 10 10").c_str());
-        }
+        if (!windowId.empty()) ktest::FocusWindow(windowId, 10, 10);
         StepUntil([] { return GetMouseX() == 10 && GetMouseY() == 10; });
     }
     static void TearDownTestSuite() {
@@ -93,7 +81,7 @@ TEST_F(WindowInput, TitleSizePositionAndFixedSize) {
     EXPECT_EQ(GetRenderWidth(), kWidth);
     EXPECT_EQ(GetRenderHeight(), kHeight);
 
-    const std::string info = Output("xwininfo -id " + windowId);
+    const std::string info = ShellOutput("xwininfo -id " + windowId);
     EXPECT_NE(info.find(std::string("\"") + kTitle + "\""), std::string::npos) << info;
     EXPECT_NE(info.find("Width: 320\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Height: 200\n"), std::string::npos) << info;
@@ -102,7 +90,7 @@ TEST_F(WindowInput, TitleSizePositionAndFixedSize) {
     EXPECT_NE(info.find("Absolute upper-left Y:  300\n"), std::string::npos) << info;
 
     // Not resizable: the size hints pin the minimum and the maximum to the window size.
-    const std::string hints = Output("xprop -id " + windowId + " WM_NORMAL_HINTS");
+    const std::string hints = ShellOutput("xprop -id " + windowId + " WM_NORMAL_HINTS");
     EXPECT_NE(hints.find("program specified minimum size: 320 by 200"), std::string::npos) << hints;
     EXPECT_NE(hints.find("program specified maximum size: 320 by 200"), std::string::npos) << hints;
 }
@@ -289,7 +277,7 @@ TEST_F(WindowInput, ExitKeyRequestsCloseForOneFrame) {
 
 TEST_F(WindowInput, CloseRequestFromTheWindowManager) {
     EXPECT_FALSE(WindowShouldClose());
-    ASSERT_TRUE(SendWmDelete(std::stoul(windowId)));
+    ASSERT_TRUE(ktest::SendWmDelete(windowId));
     ASSERT_TRUE(StepUntil([] { return WindowShouldClose(); }));
     Frame();
     EXPECT_FALSE(WindowShouldClose());

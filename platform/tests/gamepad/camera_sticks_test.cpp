@@ -4,23 +4,23 @@
 // Real keys from xdotool show that the keyboard keeps working beside a pad.
 #include "raylib.h"
 #include "../common/virtual_pad.h"
-#include "../common/x_driver.h"
+#include "frames.h"
+#include "x_driver.h"
 #include "raymath.h"
 #include "rcamera.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
 using vpad::VirtualPad;
-using xdriver::Output;
 
 constexpr const char *kTitle = "KIZE gamepad camera";
-constexpr int kFrameBudget = 600;  // only reached when an X event never arrives
 constexpr float kWalk = 5.4f;      // world units per second
 constexpr float kStickTurn = 0.36f;  // rad per second at full deflection
 
@@ -30,14 +30,7 @@ void Frame() {
     EndDrawing();
 }
 
-template <typename P>
-bool StepUntil(P pred) {
-    for (int i = 0; i < kFrameBudget; i++) {
-        Frame();
-        if (pred()) return true;
-    }
-    return false;
-}
+bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
 
 // Steps at least one frame (so the pad's latest change is polled) and until no stray pointer
 // motion is in the frame, so that only the stick turns the camera.
@@ -59,11 +52,7 @@ class CameraSticks : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         SetTraceLogLevel(LOG_WARNING);
-        InitWindow(320, 240, kTitle);
-        SetTargetFPS(60);
-        Frame();
-        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
-        if (!windowId.empty()) std::system(("xdotool windowfocus " + windowId).c_str());
+        windowId = ktest::OpenDrivenWindow(320, 240, kTitle, 160, 120);
     }
     static void TearDownTestSuite() { CloseWindow(); }
 
@@ -139,24 +128,24 @@ TEST_F(CameraSticks, WalksTheWayTheViewFacesAfterThisFramesTurn) {
 
 TEST_F(CameraSticks, KeysStillWalkBesideAPadAndAKeyWithTheStickIsOneStep) {
     ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
-    std::system("xdotool keydown d");
+    ASSERT_TRUE(ktest::Xdo("keydown d"));
     ASSERT_TRUE(StepUntil([] { return IsKeyDown(KEY_D) && GetMouseDelta().x == 0 && GetMouseDelta().y == 0; }));
     float dt = GetFrameTime();
     Camera cam = Player();
     UpdateCamera(&cam, CAMERA_FIRST_PERSON);
     EXPECT_NEAR(cam.position.x, kWalk * dt, 1e-5f) << "D walks right with a pad connected";
-    std::system("xdotool keyup d");
+    ASSERT_TRUE(ktest::Xdo("keyup d"));
     ASSERT_TRUE(StepUntil([] { return !IsKeyDown(KEY_D); }));
 
     pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
-    std::system("xdotool keydown w");
+    ASSERT_TRUE(ktest::Xdo("keydown w"));
     ASSERT_TRUE(StepUntil([] { return IsKeyDown(KEY_W) && GetMouseDelta().x == 0 && GetMouseDelta().y == 0; }));
     ASSERT_EQ(GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_Y), -1.0f);
     dt = GetFrameTime();
     cam = Player();
     UpdateCamera(&cam, CAMERA_FIRST_PERSON);
     EXPECT_NEAR(cam.position.z, 4 - kWalk * dt, 1e-5f) << "W and the stick together walk at one speed";
-    std::system("xdotool keyup w");
+    ASSERT_TRUE(ktest::Xdo("keyup w"));
     ASSERT_TRUE(StepUntil([] { return !IsKeyDown(KEY_W); }));
 }
 

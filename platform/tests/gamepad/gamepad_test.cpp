@@ -2,6 +2,7 @@
 // SDL's event queue and the poll in EndDrawing, as a real pad's does. Pads appear and change in
 // the very next poll (the virtual pad is in this process), so the tests count frames exactly.
 #include "raylib.h"
+#include "frames.h"
 #include "../common/virtual_pad.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@ namespace {
 using vpad::Deliver;
 using vpad::VirtualPad;
 
-constexpr int kFrameBudget = 600;  // a hang guard only
 
 void Frame() {
     BeginDrawing();
@@ -182,10 +182,7 @@ TEST_F(Gamepad, EachButtonIsPressedDownReleasedAndUpAcrossPolls) {
         // SDL holds a guide release back until 250 ms after its press (some pads send both at
         // once); every other release shows in the next poll.
         int frames = 0;
-        do {
-            Frame();
-            frames++;
-        } while (IsGamepadButtonDown(0, c.button) && frames < kFrameBudget);
+        ASSERT_TRUE(ktest::StepUntil([&] { Frame(); frames++; }, [&] { return !IsGamepadButtonDown(0, c.button); }));
         if (c.sdlButton != SDL_CONTROLLER_BUTTON_GUIDE) {
             EXPECT_EQ(frames, 1);
         }

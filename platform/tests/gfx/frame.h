@@ -2,51 +2,34 @@
 #pragma once
 
 #include "internal.h"
+#include "pixels.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <ostream>
 #include <vector>
 
 constexpr int kW = 800, kH = 450;
 
-inline bool operator==(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-inline std::ostream &operator<<(std::ostream &o, Color c) {
-    return o << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
-}
-
-struct Frame {
-    std::vector<unsigned char> px;
-    Color At(int x, int y) const {
-        const unsigned char *p = &px[(static_cast<size_t>(y)*kW + x)*4];
-        return Color{p[0], p[1], p[2], p[3]};
-    }
-    // Pixels in row y (or column x) whose colour is c.
-    int CountRow(int y, Color c) const {
-        int n = 0;
-        for (int x = 0; x < kW; x++) n += At(x, y) == c;
-        return n;
-    }
-    int CountColumn(int x, Color c) const {
-        int n = 0;
-        for (int y = 0; y < kH; y++) n += At(x, y) == c;
-        return n;
-    }
-    int Count(Color c) const {
-        int n = 0;
-        for (int y = 0; y < kH; y++) n += CountRow(y, c);
-        return n;
-    }
+// The shared picture type, counted by exact RGBA (these tests draw with alpha on purpose).
+struct Frame : ktest::Pixels {
+    Frame() : ktest::Pixels(kW, kH) {}
+    int CountRow(int y, Color c) const { return CountIf([c](Color p) { return p == c; }, {0, y, kW, y + 1}); }
+    int CountColumn(int x, Color c) const { return CountIf([c](Color p) { return p == c; }, {x, 0, x + 1, kH}); }
+    int Count(Color c) const { return CountIf([c](Color p) { return p == c; }, Whole()); }
 };
 
+// Takes the layer's read-back (freed here); an all-zero frame when there was none.
 inline Frame Copy(unsigned char *pixels) {
     Frame f;
     if (pixels) {
-        f.px.assign(pixels, pixels + static_cast<size_t>(kW)*kH*4);
+        std::memcpy(f.px.data(), pixels, f.px.size() * sizeof(Color));
         std::free(pixels);
+    } else {
+        ADD_FAILURE() << "read-back failed";
     }
     return f;
 }
@@ -58,8 +41,6 @@ inline Frame Render(const std::function<void()> &draw, Color clear = BLACK) {
     draw();
     Frame f = Copy(rl::ReadScreenPixels(kW, kH));
     EndDrawing();
-    EXPECT_EQ(f.px.size(), static_cast<size_t>(kW)*kH*4) << "read-back failed";
-    if (f.px.empty()) f.px.assign(static_cast<size_t>(kW)*kH*4, 0);
     return f;
 }
 

@@ -1,6 +1,7 @@
 // LoadImageFromMemory decodes PNGs with libspng; stb_image is the reference it must match byte for
 // byte: the game's own pictures, every colour type and bit depth, tRNS keys, interlacing, and
 // damaged files (refused by both, or read by both the same way). No display needed.
+#include "pixels.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,6 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -175,8 +171,9 @@ int FormatOf(int channels) {
 // LoadImageFromMemory gives exactly stb_image's picture, or, where stb_image refuses the file,
 // an all-zero Image and the warning. Returns whether stb_image read it.
 bool MatchesStb(const uint8_t *data, size_t size, const std::string &what) {
-    int w = 0, h = 0, n = 0;
-    stbi_uc *ref = stbi_load_from_memory(data, int(size), &w, &h, &n, 0);
+    const ktest::StbPicture stb = ktest::StbDecode(data, size);
+    const unsigned char *ref = stb.data.empty() ? nullptr : stb.data.data();
+    const int w = stb.width, h = stb.height, n = stb.channels;
     testing::internal::CaptureStdout();
     Image img = LoadImageFromMemory(".png", data, int(size));
     const std::string log = testing::internal::GetCapturedStdout();
@@ -198,7 +195,6 @@ bool MatchesStb(const uint8_t *data, size_t size, const std::string &what) {
                 EXPECT_EQ(differ, 0u) << what << ": bytes differ from stb_image's";
             }
         }
-        stbi_image_free(ref);
     }
     UnloadImage(img);
     return ref != nullptr;

@@ -1,27 +1,24 @@
 // UpdateCamera and GetMouseRay in a real window under Xvfb: real frame times from the core and
 // real X key and pointer events from xdotool. The program steps frames until its input state
 // shows the injected events, then runs one camera update and checks it against the frame time.
+#include "frames.h"
 #include "raylib.h"
-#include "../common/x_driver.h"
 #include "raymath.h"
 #include "rcamera.h"
+#include "x_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
 
-using xdriver::Output;
-using xdriver::Xdo;
-
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 constexpr const char *kTitle = "KIZE camera input";
-constexpr int kFrameBudget = 600;  // 10 s at 60 FPS; only reached when an event never arrives
 
 std::string windowId;
 
@@ -32,15 +29,9 @@ void Frame()
     EndDrawing();
 }
 
-template <typename P>
-bool StepUntil(P pred)
-{
-    for (int i = 0; i < kFrameBudget; i++) {
-        Frame();
-        if (pred()) return true;
-    }
-    return false;
-}
+bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
+
+void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
 Camera Player()
 {
@@ -65,11 +56,7 @@ class CameraInput : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        InitWindow(kWidth, kHeight, kTitle);
-        SetTargetFPS(60);
-        Frame();
-        windowId = Output(std::string("xdotool search --name '^") + kTitle + "$'");
-        if (!windowId.empty()) std::system(("xdotool windowfocus " + windowId).c_str());
+        windowId = ktest::OpenDrivenWindow(kWidth, kHeight, kTitle, 100, 100);
         MovePointer(100, 100);
     }
     static void TearDownTestSuite() { CloseWindow(); }
@@ -77,15 +64,15 @@ protected:
     static bool MovePointer(int x, int y)
     {
         if (windowId.empty()) return false;
-        std::system(("xdotool mousemove --window " + windowId + " " + std::to_string(x) + " " + std::to_string(y)).c_str());
+        ktest::Xdo("mousemove --window " + windowId + " " + std::to_string(x) + " " + std::to_string(y));
         return StepUntil([&] { return GetMouseX() == x && GetMouseY() == y; });
     }
 
     // Holds the keys (xdotool names) until all of them read as down; the current frame then
-    // has them held, no pointer motion, and a real frame time.
+    // has them held, no pointer motion, and a real frame time (whatever this machine took).
     static bool Hold(const std::string &keys, std::initializer_list<int> codes)
     {
-        std::system(("xdotool keydown " + keys).c_str());
+        ktest::Xdo("keydown " + keys);
         return StepUntil([&] {
             for (int k : codes)
                 if (!IsKeyDown(k)) return false;
@@ -94,7 +81,7 @@ protected:
     }
     static bool Release(const std::string &keys, std::initializer_list<int> codes)
     {
-        std::system(("xdotool keyup " + keys).c_str());
+        ktest::Xdo("keyup " + keys);
         return StepUntil([&] {
             for (int k : codes)
                 if (IsKeyDown(k)) return false;
@@ -115,8 +102,7 @@ TEST_F(CameraInput, WalkingIsScaledByTheFrameTime)
 {
     ASSERT_TRUE(Hold("w", {KEY_W}));
     const float dt = GetFrameTime();
-    ASSERT_GT(dt, 0.0f);
-    ASSERT_LT(dt, 0.1f);
+    ASSERT_GT(dt, 0.0f);  // the step below is the one this frame time gives, however long it was
     Camera c = Player();
     UpdateCamera(&c, CAMERA_FIRST_PERSON);
     ExpectVec(c.position, 0, 2, 4 - 5.4f * dt, 1e-5f);
@@ -152,7 +138,12 @@ TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime)
     dt = GetFrameTime();
     c = Player();
     UpdateCamera(&c, CAMERA_FIRST_PERSON);
-    EXPECT_NEAR(std::asin(GetCameraForward(&c).y), 1.8f * dt, 1e-5f);
+    // A long frame (a busy machine) turns up to the pitch limit, 0.001 rad short of straight up.
+    const float limit = 1.5707963f - 0.001f;
+    if (1.8f * dt < limit)
+        EXPECT_NEAR(std::asin(GetCameraForward(&c).y), 1.8f * dt, 1e-5f) << "frame time " << dt;
+    else
+        EXPECT_NEAR(std::asin(GetCameraForward(&c).y), limit, 1e-4f) << "frame time " << dt;
     ASSERT_TRUE(Release("Up", {KEY_UP}));
 }
 

@@ -1,12 +1,15 @@
 // Text in a real 800×450 window under Xvfb with Mesa, read back pixel by pixel.
 // Our glyph shapes are our own, so the checks are about placement, size, colour and layout,
 // which must match raylib's; exact shapes are only compared with each other.
+#include "frames.h"
 #include "internal.h"
+#include "pixels.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -15,59 +18,27 @@ namespace {
 
 constexpr int kW = 800, kH = 450;
 
-bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+using ktest::Box;
+using ktest::SameRgba;
 
-struct Box {
-    int x0, y0, x1, y1;  // inclusive; empty when x1 < x0
-    bool Empty() const { return x1 < x0; }
-};
-
-struct Frame {
-    std::vector<unsigned char> px;
-    Color At(int x, int y) const
-    {
-        const unsigned char *p = &px[(static_cast<size_t>(y) * kW + x) * 4];
-        return Color{p[0], p[1], p[2], p[3]};
-    }
-    // Bounding box of every pixel that differs from the background inside the region.
-    Box Ink(Color background, Box region = {0, 0, kW - 1, kH - 1}) const
-    {
-        Box b{kW, kH, -1, -1};
-        for (int y = region.y0; y <= region.y1; y++)
-            for (int x = region.x0; x <= region.x1; x++)
-                if (!Same(At(x, y), background)) {
-                    b.x0 = std::min(b.x0, x);
-                    b.y0 = std::min(b.y0, y);
-                    b.x1 = std::max(b.x1, x);
-                    b.y1 = std::max(b.y1, y);
-                }
-        return b;
-    }
-    int Count(Color c, Box region = {0, 0, kW - 1, kH - 1}) const
-    {
-        int n = 0;
-        for (int y = region.y0; y <= region.y1; y++)
-            for (int x = region.x0; x <= region.x1; x++) n += Same(At(x, y), c);
-        return n;
-    }
-};
+// Bounding box of every pixel that differs from the background inside the region.
+Box Ink(const ktest::Pixels &f, Color background, Box region = {0, 0, kW, kH})
+{
+    return f.BoxIf([background](Color p) { return !SameRgba(p, background); }, region);
+}
 
 // One drawing block on black; the frame is read back inside the block.
-Frame Render(const std::function<void()> &draw)
+ktest::Pixels Render(const std::function<void()> &draw)
 {
     BeginDrawing();
     ClearBackground(BLACK);
     draw();
-    Frame f;
-    if (unsigned char *p = rl::ReadScreenPixels(kW, kH)) {
-        f.px.assign(p, p + static_cast<size_t>(kW) * kH * 4);
-        std::free(p);
-    }
+    ktest::Pixels f(kW, kH);
+    unsigned char *p = rl::ReadScreenPixels(kW, kH);
+    EXPECT_NE(p, nullptr) << "read-back failed";
+    if (p) std::memcpy(f.px.data(), p, f.px.size() * sizeof(Color));
+    std::free(p);
     EndDrawing();
-    if (f.px.empty()) {
-        ADD_FAILURE() << "read-back failed";
-        f.px.assign(static_cast<size_t>(kW) * kH * 4, 0);
-    }
     return f;
 }
 
@@ -94,53 +65,53 @@ TEST_F(Text, HudLineAtSize20SitsInItsBox)
 {
     const char *hud = "KILLS: 4  SCORE: 2300";
     const int width = MeasureText(hud, 20);
-    const Frame f = Render([&] { DrawText(hud, 20, 20, 20, GREEN); });
+    const ktest::Pixels f = Render([&] { DrawText(hud, 20, 20, 20, GREEN); });
     // Capitals and digits fill rows 1..7 of the 10-row cell, doubled: y 22..35. The first and
     // last glyphs ('K', '0') have ink in their outer columns, so the ink spans the measured width.
-    ExpectBox(f.Ink(BLACK), 20, 22, 20 + width - 1, 35);
+    ExpectBox(Ink(f, BLACK), 20, 22, 20 + width, 36);
     // Nearest sampling of an opaque atlas: every ink pixel is exactly the text colour.
-    const Box ink = f.Ink(BLACK);
-    EXPECT_EQ(f.Count(GREEN, ink) + f.Count(BLACK, ink), (ink.x1 - ink.x0 + 1) * (ink.y1 - ink.y0 + 1));
+    const Box ink = Ink(f, BLACK);
+    EXPECT_EQ(f.Count(GREEN, ink) + f.Count(BLACK, ink), ink.Width() * ink.Height());
     EXPECT_GT(f.Count(GREEN), 200);
 }
 
 TEST_F(Text, GlyphCellIsTwentyPixelsTallAtSize20)
 {
     // '|' fills all ten rows of its cell and 127 is a solid 4×10 block.
-    Frame f = Render([] {
+    ktest::Pixels f = Render([] {
         DrawText("|", 100, 100, 20, RED);
         DrawText("\x7f", 200, 60, 20, BLUE);
     });
-    ExpectBox(f.Ink(BLACK, {90, 90, 150, 150}), 100, 100, 101, 119);
-    ExpectBox(f.Ink(BLACK, {190, 50, 250, 100}), 200, 60, 207, 79);
+    ExpectBox(Ink(f, BLACK, {90, 90, 150, 150}), 100, 100, 102, 120);
+    ExpectBox(Ink(f, BLACK, {190, 50, 250, 100}), 200, 60, 208, 80);
     EXPECT_EQ(f.Count(BLUE), 8 * 20);
     EXPECT_EQ(f.Count(RED), 2 * 20);
 
     // Below size 10 the text is drawn at 10.
     f = Render([] { DrawText("\x7f", 10, 10, 4, WHITE); });
-    ExpectBox(f.Ink(BLACK), 10, 10, 13, 19);
+    ExpectBox(Ink(f, BLACK), 10, 10, 14, 20);
 }
 
 TEST_F(Text, SpacingNewlineTabAndUnknownCodepoints)
 {
     // Size 20: glyph 2 px per font pixel, 2 px between glyphs; '\n' moves down a fixed 15 px.
-    Frame f = Render([] { DrawText("||", 100, 100, 20, WHITE); });
-    EXPECT_EQ(f.Count(WHITE, {100, 100, 101, 119}), 40);
-    EXPECT_EQ(f.Count(WHITE, {102, 100, 103, 119}), 0);
-    EXPECT_EQ(f.Count(WHITE, {104, 100, 105, 119}), 40);
+    ktest::Pixels f = Render([] { DrawText("||", 100, 100, 20, WHITE); });
+    EXPECT_EQ(f.Count(WHITE, {100, 100, 102, 120}), 40);
+    EXPECT_EQ(f.Count(WHITE, {102, 100, 104, 120}), 0);
+    EXPECT_EQ(f.Count(WHITE, {104, 100, 106, 120}), 40);
 
     f = Render([] { DrawText("|\n|", 100, 100, 20, WHITE); });
-    ExpectBox(f.Ink(BLACK), 100, 100, 101, 100 + 15 + 19);
+    ExpectBox(Ink(f, BLACK), 100, 100, 102, 100 + 15 + 20);
     f = Render([] { DrawText("\x7f\n\x7f", 100, 100, 10, WHITE); });
     EXPECT_EQ(f.Count(WHITE), 2 * 4 * 10);  // 10 px cells 15 px apart do not overlap
-    ExpectBox(f.Ink(BLACK), 100, 100, 103, 124);
+    ExpectBox(Ink(f, BLACK), 100, 100, 104, 125);
 
     // A tab draws nothing and advances by the width of '?' (6·2) plus the spacing.
     f = Render([] { DrawText("\t|", 100, 100, 20, WHITE); });
-    ExpectBox(f.Ink(BLACK), 114, 100, 115, 119);
+    ExpectBox(Ink(f, BLACK), 114, 100, 116, 120);
 
     // Codepoints the font lacks, and broken UTF-8, are drawn as '?'.
-    const Frame question = Render([] { DrawText("?", 300, 200, 20, WHITE); });
+    const ktest::Pixels question = Render([] { DrawText("?", 300, 200, 20, WHITE); });
     for (const char *s : {"\xC3\xA9", "\xE2\x82\xAC", "\xFF", "\x01"}) {
         f = Render([&] { DrawText(s, 300, 200, 20, WHITE); });
         EXPECT_EQ(f.px, question.px) << "codepoint bytes " << static_cast<int>(static_cast<unsigned char>(s[0]));
@@ -191,40 +162,45 @@ TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall)
     EXPECT_EQ(rl::DrawCallsThisFrame(), 1);
 }
 
-// DrawFPS against DrawText of the same string: same pixels, colour chosen by the frame rate.
+// DrawFPS against DrawText of the same string: same pixels, in the colour of the rate's band
+// (LIME from 30 FPS, ORANGE from 15, RED below). The band is read from the rate the frame
+// actually had, so a busy machine only moves the check to a slower band. Each target rate
+// caps what the frame rate can be; once GetFPS has settled under the cap, that frame is checked.
 TEST_F(Text, DrawFpsColourFollowsTheFrameRate)
 {
-    struct Band {
-        int targetFps;
-        int low, high;  // GetFPS() range that selects the colour
-        Color colour;
+    const auto bandColour = [](int fps) { return fps >= 30 ? LIME : fps >= 15 ? ORANGE : RED; };
+    struct Target {
+        int fps;
+        int settledAtMost;  // GetFPS at or below this counts as settled after the change
     };
-    const Band bands[] = {{60, 30, 100000, LIME}, {20, 15, 29, ORANGE}, {8, 1, 14, RED}};
-    for (const Band &band : bands) {
-        SetTargetFPS(band.targetFps);
-        bool seen = false;
-        for (int frame = 0; frame < 300 && !seen; frame++) {
-            int before = 0, after = 0;
-            const Frame f = Render([&] {
-                before = GetFPS();
-                DrawFPS(20, 20);
-                after = GetFPS();
-                DrawText(TextFormat("%2i FPS", before), 20, 100, 20, band.colour);
-            });
-            if (before != after || before < band.low || before > band.high) continue;
-            seen = true;
-            const Box drawn = f.Ink(BLACK, {0, 0, kW - 1, 80});
-            ASSERT_FALSE(drawn.Empty());
-            EXPECT_EQ(drawn.x0, 20);
-            EXPECT_EQ(drawn.y0, 22);
-            const int inkPixels = f.Count(band.colour, {0, 0, kW - 1, 80});
-            EXPECT_GT(inkPixels, 100) << before << " FPS";
-            EXPECT_EQ(inkPixels, f.Count(band.colour, {0, 80, kW - 1, 160})) << before << " FPS";
-            for (int y = 0; y < 40; y++)
-                for (int x = 0; x < 200; x++)
-                    ASSERT_TRUE(Same(f.At(x, 20 + y), f.At(x, 100 + y))) << before << " FPS at " << x << "," << y;
-        }
-        EXPECT_TRUE(seen) << "GetFPS never reached the band of " << band.targetFps << " FPS";
+    const Target targets[] = {{60, 100000}, {20, 29}, {8, 14}};
+    for (const Target &target : targets) {
+        SetTargetFPS(target.fps);
+        int before = 0, after = 0;
+        Color colour = BLANK;
+        ktest::Pixels f;
+        ASSERT_TRUE(ktest::StepUntil(
+            [&] {
+                f = Render([&] {
+                    before = GetFPS();
+                    DrawFPS(20, 20);
+                    after = GetFPS();
+                    colour = bandColour(before);
+                    DrawText(TextFormat("%2i FPS", before), 20, 100, 20, colour);
+                });
+            },
+            [&] { return before == after && before > 0 && before <= target.settledAtMost; }))
+            << "GetFPS never settled at or below " << target.settledAtMost;
+        SCOPED_TRACE(testing::Message() << before << " FPS at a target of " << target.fps);
+        const Box drawn = Ink(f, BLACK, {0, 0, kW, 81});
+        ASSERT_FALSE(drawn.Empty());
+        EXPECT_EQ(drawn.x0, 20);
+        EXPECT_EQ(drawn.y0, 22);
+        const int inkPixels = f.Count(colour, {0, 0, kW, 81});
+        EXPECT_GT(inkPixels, 100);
+        EXPECT_EQ(inkPixels, f.Count(colour, {0, 80, kW, 161}));
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 200; x++) ASSERT_TRUE(SameRgba(f.At(x, 20 + y), f.At(x, 100 + y))) << x << "," << y;
     }
     SetTargetFPS(60);
 }

@@ -1,0 +1,64 @@
+#include "x_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace ktest::xlib {
+
+bool SendWmDelete(unsigned long window) {
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = window;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(d, window, False, NoEventMask, &ev) != 0;
+    XSync(d, False);
+    XCloseDisplay(d);
+    return sent;
+}
+
+namespace {
+int Shift(unsigned long mask) {
+    int s = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        s++;
+    }
+    return s;
+}
+}  // namespace
+
+bool Grab(unsigned long window, int &width, int &height, std::vector<unsigned char> &rgba) {
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XWindowAttributes attributes;
+    XImage *image = nullptr;
+    if (XGetWindowAttributes(d, window, &attributes))
+        image = XGetImage(d, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image) {
+        XCloseDisplay(d);
+        return false;
+    }
+    width = image->width;
+    height = image->height;
+    rgba.resize(std::size_t(width) * height * 4);
+    const int rs = Shift(image->red_mask), gs = Shift(image->green_mask), bs = Shift(image->blue_mask);
+    unsigned char *p = rgba.data();
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++, p += 4) {
+            const unsigned long v = XGetPixel(image, x, y);
+            p[0] = static_cast<unsigned char>((v & image->red_mask) >> rs);
+            p[1] = static_cast<unsigned char>((v & image->green_mask) >> gs);
+            p[2] = static_cast<unsigned char>((v & image->blue_mask) >> bs);
+            p[3] = 255;
+        }
+    XDestroyImage(image);
+    XCloseDisplay(d);
+    return true;
+}
+
+}  // namespace ktest::xlib

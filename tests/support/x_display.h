@@ -1,0 +1,13 @@
+// The Xlib side of the X driver, kept apart from raylib.h (whose Font, Color... clash with Xlib).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ktest::xlib {
+
+bool SendWmDelete(unsigned long window);
+// The window's contents as RGBA (alpha 255), top row first.
+bool Grab(unsigned long window, int &width, int &height, std::vector<unsigned char> &rgba);
+
+}  // namespace ktest::xlib

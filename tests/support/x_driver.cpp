@@ -1,0 +1,36 @@
+#include "x_driver.h"
+
+#include "shell.h"
+#include "x_display.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace ktest {
+
+bool Xdo(const std::string &arguments) { return Shell("xdotool " + arguments) == 0; }
+
+std::string FindWindow(const std::string &title) {
+    return ShellOutput("timeout 60 xdotool search --sync --onlyvisible --name '^" + title +
+                       "$' 2>/dev/null | head -n1");
+}
+
+bool FocusWindow(const std::string &window, int x, int y) {
+    return Xdo("windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) +
+               " " + std::to_string(y));
+}
+
+bool SendWmDelete(const std::string &window) {
+    return xlib::SendWmDelete(std::strtoul(window.c_str(), nullptr, 10));
+}
+
+std::optional<Pixels> GrabWindow(const std::string &window) {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    if (!xlib::Grab(std::strtoul(window.c_str(), nullptr, 10), w, h, rgba)) return std::nullopt;
+    Pixels p(w, h);
+    std::memcpy(p.px.data(), rgba.data(), rgba.size());
+    return p;
+}
+
+}  // namespace ktest
