@@ -44,7 +44,7 @@ int main(int argc, char **argv)
             bool ok;
             if (shouldBeLit) {
                 lit++;
-                ok = p.r == 0 && p.b == 0 && p.g >= 150 && p.g <= 255 && (columnGreen < 0 || p.g == columnGreen);
+                ok = p.r == 0 && p.b == 0 && p.g >= 150 && (columnGreen < 0 || p.g == columnGreen);
                 columnGreen = p.g;
             } else {
                 ok = p.r == 0 && p.g == 0 && p.b == 0;
