@@ -51,9 +51,12 @@ TEST(Screenshots, TwoCopiesInOneDirectoryNeverShareAName)
     const std::string secondWindow = OtherWindow(first.Window());
     ASSERT_FALSE(secondWindow.empty()) << second.Stderr();
 
+    // One xdotool run gives each window the focus in turn and presses F12: the two presses are
+    // a few milliseconds apart, well inside the time a screenshot takes to read and encode.
     constexpr int kRounds = 20;
     for (int round = 1; round <= kRounds; round++) {
-        first.Xdotool("key --window " + first.Window() + " F12 key --window " + secondWindow + " F12");
+        first.Xdotool("windowfocus --sync " + first.Window() + " key F12 windowfocus --sync " + secondWindow +
+                      " key F12");
         ASSERT_TRUE(first.WaitForOutput("Screenshot taken successfully", round)) << first.Stdout();
         ASSERT_TRUE(second.WaitForOutput("Screenshot taken successfully", round)) << second.Stdout();
     }
@@ -71,7 +74,8 @@ TEST(Screenshots, TwoCopiesInOneDirectoryNeverShareAName)
         EXPECT_EQ(picture->height, 450) << path;
     }
 
-    first.Xdotool("key --window " + first.Window() + " Escape key --window " + secondWindow + " Escape");
+    first.Xdotool("windowfocus --sync " + first.Window() + " key Escape windowfocus --sync " + secondWindow +
+                  " key Escape");
     EXPECT_EQ(first.WaitExit(60s), 0);
     EXPECT_EQ(second.WaitExit(60s), 0);
 }
@@ -172,7 +176,10 @@ TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame)
     char by = 0;
     size >> width >> by >> height;
     game.Xdotool("windowsize " + game.Window() + " " + std::to_string(width) + " " + std::to_string(height));
-    ASSERT_TRUE(game.WaitForOutput("Window resized from outside")) << game.Stdout();
+    // The game notices at its next input poll and puts the window back.
+    ASSERT_TRUE(game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " +
+                                   std::to_string(height)))
+        << game.Stdout();
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (Geometry(game.Window()) != "800x450" && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(50ms);
