@@ -120,9 +120,11 @@ void PerseguirEContato(Jogo &jogo, const Recursos &recursos, float tempoFrame) {
         const Vector3 rumo = Vector3Subtract(jogo.camera.position, inimigo.posicao);
         const Vector3 direcao = Vector3Normalize(rumo);
         const float velocidade = inimigo.boss ? VELOCIDADE_BOSS : VELOCIDADE_INIMIGO;
+        // The ground step is speed × time × h / |rumo|, so it reaches the player (h) exactly
+        // when speed × time reaches |rumo|. A longer one (a stall, a suspended process) would
+        // carry the enemy straight through the player and out of the arena: it stops on the
+        // player instead, and touches.
         if (velocidade * tempoFrame >= Vector3Length(rumo)) {
-            // A long frame (a stall, a suspended process) would carry it straight through the
-            // player and out of the arena: it stops on the player instead, and touches.
             inimigo.posicao.x = jogo.camera.position.x;
             inimigo.posicao.z = jogo.camera.position.z;
         } else {
