@@ -76,13 +76,26 @@ std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds
 
 PrivateX::PrivateX()
 {
+    // Other servers start and stop on this machine all the time; a display number that does
+    // not answer is given up and another server started.
+    for (int attempt = 0; attempt < 3 && display_.empty(); attempt++) {
+        Start();
+        if (!display_.empty() && RunCommand("DISPLAY=" + display_ + " xdpyinfo >/dev/null 2>&1") != 0) {
+            Stop();
+            display_.clear();
+        }
+    }
+}
+
+void PrivateX::Start()
+{
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
         dup2(fds[1], 3);
         if (fds[1] != 3) close(fds[1]);
-        close(fds[0]);
+        if (fds[0] != 3) close(fds[0]);
         const int quiet = open("/dev/null", O_WRONLY);  // its start-up chatter
         dup2(quiet, 2);
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",

@@ -36,6 +36,7 @@ public:
     void Stop();
 
 private:
+    void Start();
     int pid_ = -1;
     std::string display_;
 };
