@@ -12,6 +12,8 @@ build=(
     g++ make cmake pkg-config
     # the platform layer: window, OpenGL loader, PNG, MP3, GIF
     libsdl2-dev libepoxy-dev libspng-dev libstb-dev libmpg123-dev libgif-dev
+    # Xlib, for the handlers that end the game cleanly when the display is lost
+    libx11-dev
     # OpenGL at run time (Mesa, including its software renderer)
     libgl1 libglx-mesa0 libgl1-mesa-dri
 )

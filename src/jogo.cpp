@@ -111,11 +111,21 @@ void PerseguirEContato(Jogo &jogo, const Recursos &recursos, float tempoFrame) {
         if (!inimigo.ativo) continue;
 
         // Normalised in 3D but applied on x and z only, so an enemy slows down as it closes
-        // in (its height differs from the eye's) and never overshoots the player.
-        const Vector3 direcao = Vector3Normalize(Vector3Subtract(jogo.camera.position, inimigo.posicao));
+        // in (its height differs from the eye's).
+        const Vector3 rumo = Vector3Subtract(jogo.camera.position, inimigo.posicao);
+        const Vector3 direcao = Vector3Normalize(rumo);
         const float velocidade = TipoDe(inimigo).velocidade;
-        inimigo.posicao.x += direcao.x * velocidade * tempoFrame;
-        inimigo.posicao.z += direcao.z * velocidade * tempoFrame;
+        // The ground step is speed × time × h / |rumo|, so it reaches the player (h) exactly
+        // when speed × time reaches |rumo|. A longer one (a stall, a suspended process) would
+        // carry the enemy straight through the player and out of the arena: it stops on the
+        // player instead, and touches.
+        if (velocidade * tempoFrame >= Vector3Length(rumo)) {
+            inimigo.posicao.x = jogo.camera.position.x;
+            inimigo.posicao.z = jogo.camera.position.z;
+        } else {
+            inimigo.posicao.x += direcao.x * velocidade * tempoFrame;
+            inimigo.posicao.z += direcao.z * velocidade * tempoFrame;
+        }
 
         const float distancia = Vector2Distance(Vector2{jogo.camera.position.x, jogo.camera.position.z},
                                                 Vector2{inimigo.posicao.x, inimigo.posicao.z});

@@ -1,6 +1,6 @@
 # The installed raylib: a static library, so the libraries it is built on are found here too
 # and reach the program's link line (SDL2, libepoxy, libmpg123, libspng through pkg-config;
-# giflib and libm by name).
+# giflib, Xlib and libm by name).
 include(CMakeFindDependencyMacro)
 find_dependency(PkgConfig)
 foreach(_raylib_dep IN ITEMS "SDL2=sdl2" "EPOXY=epoxy" "MPG123=libmpg123" "SPNG=spng")

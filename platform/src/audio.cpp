@@ -158,7 +158,22 @@ float *ToDeviceFormat(const Wave &w, unsigned &framesOut) {
     return out;
 }
 
+// exit() (a fatal log line, a library giving up) runs the static destructors while the audio
+// thread may still be mixing; the device goes first, and the thread with it.
+void StopDeviceAtExit() { mixer::StopDevice(); }
+
 }  // namespace
+
+namespace mixer {
+
+void StopDevice() {
+    if (!audio.device) return;
+    SDL_CloseAudioDevice(audio.device);  // waits for a running callback, then ends the thread
+    audio.device = 0;
+    audio.ready = false;
+}
+
+}  // namespace mixer
 
 extern "C" {
 
@@ -188,6 +203,8 @@ void InitAudioDevice(void) {
     }
     audio.limiterGain = 1.0f;
     audio.limiterHold = 0;
+    static const bool atExitSet = std::atexit(StopDeviceAtExit) == 0;
+    (void)atExitSet;
     SDL_PauseAudioDevice(audio.device, 0);
     audio.ready = true;
 

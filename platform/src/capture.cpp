@@ -2,9 +2,13 @@
 // TakeScreenshot, LoadImageFromScreen and ExportImage (PNG through stb_image_write).
 #include "internal.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +28,9 @@
 namespace {
 
 constexpr int kGifFrameStep = 10;     // every 10th frame goes into the GIF
-constexpr int kGifDelayCs = 10;       // shown for 10 centiseconds each
 constexpr int kIndicatorHalfPeriod = 15;  // frames the recording indicator stays on or off
+constexpr int kMaxGifDelayCs = 65535;  // the GIF delay field is 16 bits of centiseconds
+constexpr int kMaxNameTries = 100000;  // names tried past existing files before giving up
 
 struct {
     bool haveBase = false;
@@ -35,10 +40,20 @@ struct {
     bool recording = false;
     GifFileType *gif = nullptr;
     std::vector<unsigned char> gifBytes;  // the GIF being encoded, written out at stop
-    int gifFrames = 0;                    // frames added to the GIF
+    int gifNumber = 0;                    // the number announced at the start, tried first at the stop
+    int gifFrames = 0;                    // frames written to the GIF
     int frameCounter = 0;                 // frames drawn since recording started
     int gifWidth = 0, gifHeight = 0;
     std::vector<GifByteType> red, green, blue, indices;  // reused between GIF frames
+
+    // Each frame is shown until the next one was taken, so a frame is written only once the
+    // next capture (or the stop) tells how long that is. The delays are rounded from the
+    // recording's own clock as a running total, so they add up to the time recorded.
+    double startTime = 0;        // GetTime() when the recording started
+    int writtenCs = 0;           // delays written so far, centiseconds
+    bool havePending = false;
+    std::vector<GifByteType> pendingIndices;
+    GifColorType pendingPalette[256] = {};
 } cap;
 
 // The directory is taken when the window's first frame ends, that is just after InitWindow.
@@ -55,16 +70,49 @@ std::string InBase(const char *fileName) {
     return cap.base + "/" + fileName;
 }
 
-bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
-
-// Moves the shared counter past names that are already taken; never overwrites a file.
-std::string FreeName(const char *pattern) {
+// Creates the next free numbered file from `number` on, never following a link or replacing
+// anything that is there (another copy of the game may be saving into the same directory at
+// the same moment): a name that is taken moves the number on. Returns the open file, or -1 with errno
+// set, and the path tried last.
+int CreateNumbered(const char *pattern, int &number, std::string &path) {
     char name[64];
-    for (;;) {
-        snprintf(name, sizeof name, pattern, cap.counter);
-        if (!Exists(InBase(name))) return name;
-        cap.counter++;
+    for (int tries = 0; tries < kMaxNameTries; tries++) {
+        snprintf(name, sizeof name, pattern, number);
+        path = InBase(name);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        number++;
     }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, const void *data, size_t size) {
+    const auto *p = static_cast<const unsigned char *>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes and closes a file made by CreateNumbered; on failure the partial file is removed and
+// errno tells why.
+bool FinishFile(int fd, const std::string &path, const void *data, size_t size) {
+    bool ok = WriteAll(fd, data, size);
+    int err = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        unlink(path.c_str());
+        errno = err;
+    }
+    return ok;
 }
 
 // Writes the whole buffer or nothing: a partial file is removed.
@@ -102,6 +150,36 @@ bool WritePng(const Image &image, const std::string &path) {
     return ok;
 }
 
+// F12: the picture is encoded first, then saved under the next free number.
+void NumberedScreenshot() {
+    Image shot = LoadImageFromScreen();
+    const int comp = PngComponents(shot.format);
+    int size = 0;
+    unsigned char *png = shot.data ? stbi_write_png_to_mem(static_cast<const unsigned char *>(shot.data),
+                                                           shot.width * comp, shot.width, shot.height, comp, &size)
+                                   : nullptr;
+    UnloadImage(shot);
+    std::string path;
+    if (!png) {
+        char name[64];
+        snprintf(name, sizeof name, "screenshot%03i.png", cap.counter);
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: the frame could not be read or encoded",
+                 InBase(name).c_str());
+        return;
+    }
+    const int fd = CreateNumbered("screenshot%03i.png", cap.counter, path);
+    const bool ok = fd >= 0 && FinishFile(fd, path, png, static_cast<size_t>(size));
+    const int err = errno;
+    STBIW_FREE(png);
+    if (!ok) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: %s", path.c_str(), strerror(err));
+        return;
+    }
+    TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
+    TraceLog(LOG_INFO, "FILEIO: [%s] Image exported successfully", path.c_str());
+    TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully", path.c_str());
+}
+
 bool Screenshot(const std::string &path) {
     Image shot = LoadImageFromScreen();
     const bool ok = WritePng(shot, path);
@@ -124,15 +202,17 @@ int AppendGifBytes(GifFileType *gif, const GifByteType *bytes, int size) {
     return size;
 }
 
+// Ends a recording without saving it.
 void DropGif() {
     int err = 0;
     if (cap.gif) EGifCloseFile(cap.gif, &err);
     cap.gif = nullptr;
     cap.recording = false;
+    cap.havePending = false;
     std::vector<unsigned char>().swap(cap.gifBytes);
 }
 
-// Starts encoding into memory: the file name is only settled when the recording stops.
+// Starts encoding into memory; the file is written when the recording stops.
 bool BeginGif(int width, int height) {
     int err = 0;
     cap.gifBytes.clear();
@@ -149,12 +229,43 @@ bool BeginGif(int width, int height) {
     cap.gifWidth = width;
     cap.gifHeight = height;
     cap.gifFrames = 0;
+    cap.writtenCs = 0;
+    cap.havePending = false;
+    cap.startTime = GetTime();
     return true;
 }
 
-// One frame, reduced to a 256-colour palette of its own by giflib's median-cut quantiser.
+// Writes the pending frame, shown until `until` (seconds of GetTime()).
+bool WritePendingFrame(double until) {
+    if (!cap.havePending) return true;
+    cap.havePending = false;
+    // Rounded as a running total, so the delays never drift from the recording's clock.
+    const long totalCs = std::lround((until - cap.startTime) * 100.0);
+    const int delay = static_cast<int>(std::clamp(totalCs - cap.writtenCs, 0L, static_cast<long>(kMaxGifDelayCs)));
+    cap.writtenCs += delay;
+
+    ColorMapObject *map = GifMakeMapObject(256, cap.pendingPalette);
+    if (!map) return false;
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.DelayTime = delay;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    EGifGCBToExtension(&gcb, ext);
+    bool ok = EGifPutExtension(cap.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
+              EGifPutImageDesc(cap.gif, 0, 0, cap.gifWidth, cap.gifHeight, false, map) == GIF_OK;
+    for (int y = 0; ok && y < cap.gifHeight; y++)
+        ok = EGifPutLine(cap.gif, cap.pendingIndices.data() + static_cast<size_t>(y) * cap.gifWidth,
+                         cap.gifWidth) == GIF_OK;
+    GifFreeMapObject(map);
+    if (ok) cap.gifFrames++;
+    return ok;
+}
+
+// One frame, reduced to a 256-colour palette of its own by giflib's median-cut quantiser,
+// becomes the pending frame; the one pending before it is written, shown until now.
 // Entries past the palette size giflib returns are unused but still written (GIF wants 2^n).
-bool AddGifFrame(const unsigned char *rgba) {
+bool AddGifFrame(const unsigned char *rgba, double now) {
     const size_t n = static_cast<size_t>(cap.gifWidth) * cap.gifHeight;
     cap.red.resize(n);
     cap.green.resize(n);
@@ -165,7 +276,7 @@ bool AddGifFrame(const unsigned char *rgba) {
         cap.green[i] = rgba[4 * i + 1];
         cap.blue[i] = rgba[4 * i + 2];
     }
-    GifColorType palette[256];
+    GifColorType palette[256] = {};
     int paletteSize = 256;
     if (GifQuantizeBuffer(cap.gifWidth, cap.gifHeight, &paletteSize, cap.red.data(), cap.green.data(),
                           cap.blue.data(), cap.indices.data(), palette) != GIF_OK)
@@ -187,27 +298,16 @@ bool AddGifFrame(const unsigned char *rgba) {
         palette[k].Green = static_cast<GifByteType>((sum[k][1] + count[k] / 2) / count[k]);
         palette[k].Blue = static_cast<GifByteType>((sum[k][2] + count[k] / 2) / count[k]);
     }
-    ColorMapObject *map = GifMakeMapObject(256, palette);
-    if (!map) return false;
-
-    GraphicsControlBlock gcb{};
-    gcb.DisposalMode = DISPOSE_DO_NOT;
-    gcb.DelayTime = kGifDelayCs;
-    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType ext[4];
-    EGifGCBToExtension(&gcb, ext);
-    bool ok = EGifPutExtension(cap.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
-              EGifPutImageDesc(cap.gif, 0, 0, cap.gifWidth, cap.gifHeight, false, map) == GIF_OK;
-    for (int y = 0; ok && y < cap.gifHeight; y++)
-        ok = EGifPutLine(cap.gif, cap.indices.data() + static_cast<size_t>(y) * cap.gifWidth, cap.gifWidth) == GIF_OK;
-    GifFreeMapObject(map);
-    if (ok) cap.gifFrames++;
-    return ok;
+    if (!WritePendingFrame(now)) return false;
+    cap.pendingIndices.swap(cap.indices);
+    std::copy(palette, palette + 256, cap.pendingPalette);
+    cap.havePending = true;
+    return true;
 }
 
 bool CaptureGifFrame() {
     unsigned char *rgba = rl::ReadScreenPixels(cap.gifWidth, cap.gifHeight);
-    const bool ok = rgba && AddGifFrame(rgba);
+    const bool ok = rgba && AddGifFrame(rgba, GetTime());
     free(rgba);
     if (!ok) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording failed, recording stopped");
@@ -216,9 +316,19 @@ bool CaptureGifFrame() {
     return ok;
 }
 
+// A file is created and removed again at the start, so a directory that cannot be written is
+// reported now rather than after the recording; the GIF itself appears only once complete.
 void StartGif() {
     cap.counter++;  // raylib counts up before it starts a recording
-    const std::string name = FreeName("screenrec%03i.gif");
+    std::string path;
+    const int fd = CreateNumbered("screenrec%03i.gif", cap.counter, path);
+    if (fd < 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF recording could not be started: %s", path.c_str(),
+                 strerror(errno));
+        return;
+    }
+    close(fd);
+    unlink(path.c_str());
     if (!BeginGif(GetRenderWidth(), GetRenderHeight())) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording could not be started");
         DropGif();
@@ -226,22 +336,27 @@ void StartGif() {
     }
     cap.recording = true;
     cap.frameCounter = 0;
-    TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: %s", name.c_str());
+    cap.gifNumber = cap.counter;
+    TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: %s", path.c_str() + path.rfind('/') + 1);
 }
 
 void StopGif() {
     // A recording stopped before its first 10th frame still gets the frame just shown.
-    if (cap.gifFrames == 0 && !CaptureGifFrame()) return;
+    if (cap.gifFrames == 0 && !cap.havePending && !CaptureGifFrame()) return;
+    const bool framesOk = WritePendingFrame(GetTime());
     int closeErr = 0;
     const int err = EGifCloseFile(cap.gif, &closeErr);  // writes the trailer into gifBytes
     cap.gif = nullptr;
     cap.recording = false;
-    const std::string path = InBase(FreeName("screenrec%03i.gif").c_str());
-    if (err == GIF_OK && WriteFile(path, cap.gifBytes.data(), cap.gifBytes.size())) {
+    std::string path;
+    if (!framesOk || err != GIF_OK) {
+        TraceLog(LOG_WARNING, "SYSTEM: Animated GIF could not be saved: the encoder failed");
+    } else if (const int fd = CreateNumbered("screenrec%03i.gif", cap.gifNumber, path);
+               fd < 0 || !FinishFile(fd, path, cap.gifBytes.data(), cap.gifBytes.size())) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved: %s", path.c_str(), strerror(errno));
+    } else {
         TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
         TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");
-    } else {
-        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved", path.c_str());
     }
     DropGif();
 }
@@ -271,13 +386,16 @@ void AfterPoll() {
         if (cap.recording) StopGif();
         else StartGif();
     } else {
-        Screenshot(InBase(FreeName("screenshot%03i.png").c_str()));
+        NumberedScreenshot();
         cap.counter++;
     }
 }
 
 void Close() {
-    DropGif();  // raylib discards a recording still running at CloseWindow
+    // A recording still running when the game closes (Escape, the close button) is saved:
+    // throwing it away without a word would lose what the player meant to keep.
+    if (cap.recording) StopGif();
+    DropGif();
     cap.haveBase = false;  // the next window takes the directory afresh
 }
 

@@ -2,12 +2,31 @@
 #include "internal.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
+
+// Started with a standard descriptor closed (`kize >&-`), the next file or socket opened would
+// take its number: the X connection would become stdout and the log would be written into it.
+// So, before anything else runs, each closed one of 0-2 is opened on /dev/null.
+__attribute__((constructor(101))) void OpenClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {  // cannot happen while fd is the lowest free number
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
 
 struct CoreState {
     SDL_Window *window = nullptr;
@@ -78,22 +97,29 @@ void ReleasePlatform() {
     win.videoInit = false;
 }
 
+// The displays the video start-up tried, for its failure message.
+std::string WhatWasTried() {
+    const char *x11 = getenv("DISPLAY");
+    const char *wayland = getenv("WAYLAND_DISPLAY");
+    const bool haveX11 = x11 && x11[0];
+    const bool haveWayland = wayland && wayland[0];
+    std::string tried = haveX11 ? std::string("cannot connect to display ") + x11 : "DISPLAY is not set";
+    if (haveWayland) tried += std::string(", and cannot connect to Wayland display ") + wayland;
+    else if (!haveX11) tried += " and neither is WAYLAND_DISPLAY";
+    return tried;
+}
+
 // Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
 bool OpenPlatformWindow(int width, int height, const char *title) {
     // Without this, SDL falls back to its "offscreen" driver and a game would run with no visible window.
     // Wayland is tried only when a compositor is announced, so libwayland prints nothing otherwise.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const char *display = getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0') {
-            TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: DISPLAY is not set (%s)", SDL_GetError());
-        } else {
-            TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: cannot connect to display %s (%s)", display,
-                     SDL_GetError());
-        }
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", WhatWasTried().c_str(), SDL_GetError());
         return false;
     }
     win.videoInit = true;
+    if (strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) display::InstallLostHandlers();
 
     SDL_DisplayMode mode;
     const bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
@@ -156,6 +182,15 @@ void StartTimer() {
     win.timerRunning = true;
 }
 
+// Without a window manager any program can resize our window. A window that is not resizable
+// is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
+void KeepWindowSize(int width, int height) {
+    if ((win.flags & FLAG_WINDOW_RESIZABLE) || (width == win.screenWidth && height == win.screenHeight)) return;
+    TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
+             win.screenWidth, win.screenHeight);
+    SDL_SetWindowSize(win.window, win.screenWidth, win.screenHeight);
+}
+
 void PollEvents() {
     input::BeginPoll();
     win.closeRequest = false;
@@ -165,6 +200,8 @@ void PollEvents() {
             win.closeRequest = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
             win.closeRequest = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepWindowSize(event.window.data1, event.window.data2);
         } else {
             input::HandleEvent(&event);
         }

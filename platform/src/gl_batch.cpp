@@ -537,7 +537,9 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
 unsigned char *ReadScreenPixels(int width, int height) {
     if (!s.ready || width <= 0 || height <= 0) return nullptr;
     size_t row = (size_t)width*4;
-    auto *pixels = static_cast<unsigned char *>(std::malloc(row*height));
+    // Zeroed: glReadPixels leaves whatever lies outside the drawable untouched (a window made
+    // smaller from outside, before it is put back), and that must not be heap garbage.
+    auto *pixels = static_cast<unsigned char *>(std::calloc(row*height, 1));
     auto *flipped = static_cast<unsigned char *>(std::malloc(row*height));
     if (!pixels || !flipped) {
         std::free(pixels);

@@ -76,6 +76,17 @@ void BeginPoll();                        // previous ← current
 void HandleEvent(const void *sdlEvent);  // controller events; others are ignored
 }  // namespace gamepad
 
+// The audio device (audio.cpp).
+namespace mixer {
+void StopDevice();  // closes the device and ends its thread; sounds stay loaded but silent
+}  // namespace mixer
+
+// Losing the X display (display_lost.cpp): Xlib's fatal handlers replaced by ones that stop
+// the audio first and end the process with one stderr line and status 1.
+namespace display {
+void InstallLostHandlers();  // after SDL's video subsystem is up
+}  // namespace display
+
 // The default font (text.cpp).
 namespace text {
 bool LoadDefaultFont();

@@ -49,6 +49,79 @@ INSTANTIATE_TEST_SUITE_P(NearAndFar, Pursuit,
                                            CasoVelocidade{false, 1.5f}, CasoVelocidade{true, 1.5f},
                                            CasoVelocidade{false, 0.2f}));
 
+struct CasoParada {
+    const char *nome;
+    float tempoFrame;  // seconds: the length of the frame after a stall
+    bool boss;
+    float distancia;   // horizontal, to the player
+};
+
+void PrintTo(const CasoParada &caso, std::ostream *saida) { *saida << caso.nome; }
+
+class LongFrame : public ::testing::TestWithParam<CasoParada> {};
+
+// A process stopped for a while (suspend, debugger) comes back with one frame time of that
+// length. The enemy may cover at most the way to the player: it ends on the near side or on
+// the player, never beyond, and so inside the arena; reaching the player is a touch.
+TEST_P(LongFrame, AStepNeverCarriesAnEnemyPastThePlayer) {
+    const CasoParada caso = GetParam();
+    Jogo jogo = JogoEmCurso(true);
+    jogo.camera.position = Vector3{10.0f, 2.0f, -5.0f};
+    const float altura = caso.boss ? 3.5f : 2.5f;
+    const Vector3 antes = {10.0f + caso.distancia * 0.6f, altura, -5.0f - caso.distancia * 0.8f};
+    PorInimigo(jogo, 0, antes, 3, caso.boss);
+
+    PerseguirEContato(jogo, semSons, caso.tempoFrame);
+
+    const Vector3 depois = jogo.inimigos[0].posicao;
+    const float ax = antes.x - 10.0f, az = antes.z + 5.0f;
+    const float dx = depois.x - 10.0f, dz = depois.z + 5.0f;
+    EXPECT_GE(ax * dx + az * dz, 0.0f) << "the enemy ended on the far side of the player";
+    EXPECT_LE(std::hypot(dx, dz), caso.distancia);
+    EXPECT_LE(std::fabs(depois.x), 48.0f);
+    EXPECT_LE(std::fabs(depois.z), 48.0f);
+
+    // Far enough to reach the player in this frame (in 3D, the height difference included)?
+    const double dy = altura - 2.0;
+    const bool alcanca = (caso.boss ? 4.5 : 2.5) * caso.tempoFrame >= std::hypot(caso.distancia, dy);
+    if (alcanca) {
+        EXPECT_EQ(dx, 0.0f);
+        EXPECT_EQ(dz, 0.0f);
+    }
+    const bool toca = std::hypot(dx, dz) < 1.5f;
+    EXPECT_EQ(jogo.vidas, toca ? 2 : 3);
+    if (alcanca) EXPECT_EQ(jogo.vidas, 2) << "reaching the player is a touch";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stalls, LongFrame,
+    ::testing::Values(CasoParada{"ordinary_frame", 1.0f / 60.0f, false, 30.0f},
+                      CasoParada{"five_seconds_far", 5.0f, false, 30.0f},
+                      CasoParada{"five_seconds_near", 5.0f, false, 4.0f},
+                      CasoParada{"one_minute_far", 60.0f, false, 45.0f},
+                      CasoParada{"one_minute_boss", 60.0f, true, 30.0f},
+                      CasoParada{"one_minute_already_touching", 60.0f, false, 0.3f},
+                      CasoParada{"just_short_of_the_player", 1.0f, false, 2.5f},
+                      CasoParada{"an_hour_boss", 3600.0f, true, 44.0f}),
+    [](const ::testing::TestParamInfo<CasoParada> &info) { return std::string(info.param.nome); });
+
+// After a stall the whole play frame runs as usual: the timers count the long frame down,
+// the enemy lands on the player and the player loses a life, and play goes on.
+TEST(LongFrame, AMinuteStallEndsInContact) {
+    Jogo jogo = JogoEmCurso(true);
+    PorInimigo(jogo, 0, Vector3{-30.0f, 2.5f, 20.0f});
+    PorInimigo(jogo, 1, Vector3{25.0f, 3.5f, 25.0f}, 60, true);
+    AtualizarJogo(jogo, semSons, 60.0f, false);
+    EXPECT_EQ(jogo.vidas, 2);
+    EXPECT_EQ(jogo.tempoInvencivel, 1.5f);
+    EXPECT_EQ(ContarAtivos(jogo), 2);
+    for (const Inimigo &inimigo : jogo.inimigos) {
+        if (!inimigo.ativo) continue;
+        EXPECT_EQ(inimigo.posicao.x, 0.0f);
+        EXPECT_EQ(inimigo.posicao.z, 0.0f);
+    }
+}
+
 struct CasoContato {
     const char *nome;
     Vector3 posicao;  // the player stands at (0, 2, 0)

@@ -339,7 +339,16 @@ void EnableCursor(void) {
     in.cursorHidden = false;
 }
 
+// The browser build offers no gamepads (yet): the API answers as with none connected.
 bool IsGamepadAvailable(int) { return false; }
+const char *GetGamepadName(int) { return nullptr; }
+bool IsGamepadButtonPressed(int, int) { return false; }
+bool IsGamepadButtonDown(int, int) { return false; }
+bool IsGamepadButtonReleased(int, int) { return false; }
+bool IsGamepadButtonUp(int, int) { return false; }
+int GetGamepadButtonPressed(void) { return GAMEPAD_BUTTON_UNKNOWN; }
+int GetGamepadAxisCount(int) { return 0; }
 float GetGamepadAxisMovement(int, int) { return 0.0f; }
+int SetGamepadMappings(const char *) { return 0; }
 
 }  // extern "C"

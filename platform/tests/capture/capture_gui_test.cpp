@@ -149,7 +149,9 @@ TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting)
 
 TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     int startFrame = 0;
+    const double beforeStart = GetTime();
     const std::string start = PressF12(true, &startFrame);
+    const double afterStart = GetTime();
     const size_t at = start.find("INFO: SYSTEM: Start animated GIF recording: screenrec");
     ASSERT_NE(at, std::string::npos) << start;
     // The counter is shared and counted up before a recording: after screenshot004 comes 006.
@@ -170,7 +172,9 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     EXPECT_FALSE(Exists(Path(file))) << "written before the recording stopped";
 
     int stopFrame = 0;
+    const double beforeStop = GetTime();
     const std::string stop = PressF12(true, &stopFrame);
+    const double afterStop = GetTime();
     ASSERT_TRUE(Exists(Path(file))) << stop;
     EXPECT_NE(stop.find("INFO: FILEIO: [" + Path(file) + "] File saved successfully\n"), std::string::npos) << stop;
     EXPECT_NE(stop.find("INFO: SYSTEM: Finish animated GIF recording\n"), std::string::npos) << stop;
@@ -184,6 +188,7 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     // 50 frames plus the key steps were recorded (however many those took): one capture in ten.
     EXPECT_GE(gif->ImageCount, 5);
     EXPECT_LE(gif->ImageCount, (stopFrame - startFrame) / 10);
+    int totalDelayCs = 0;
     for (int i = 0; i < gif->ImageCount; i++) {
         SCOPED_TRACE("GIF frame " + std::to_string(i));
         const SavedImage &img = gif->SavedImages[i];
@@ -191,7 +196,8 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
         ASSERT_EQ(img.ImageDesc.Height, kHeight);
         GraphicsControlBlock gcb{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &gcb), GIF_OK);
-        EXPECT_EQ(gcb.DelayTime, 10);
+        EXPECT_GT(gcb.DelayTime, 0);
+        totalDelayCs += gcb.DelayTime;
         const ColorMapObject *map = img.ImageDesc.ColorMap ? img.ImageDesc.ColorMap : gif->SColorMap;
         ASSERT_NE(map, nullptr);
         auto pixel = [&](int x, int y) {
@@ -205,6 +211,11 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
         const Color indicator = pixel(30, kHeight - 20);
         ExpectColor(indicator, Background(startFrame + 10 * (i + 1)), 0, "no recording indicator in the GIF");
     }
+    // Each frame is shown for as long as the game took to the next capture, so the GIF plays
+    // for the time recorded, whatever the frame rate: between the clock readings around the
+    // two key presses, give or take the rounding to centiseconds.
+    EXPECT_GE(totalDelayCs, (beforeStop - afterStart) * 100.0 - 1.0);
+    EXPECT_LE(totalDelayCs, (afterStop - beforeStart) * 100.0 + 1.0);
     DGifCloseFile(gif, &err);
 }
 
@@ -236,7 +247,8 @@ TEST_F(CaptureOverExisting, EarlierFilesAreSkippedNotOverwritten) {
     DGifCloseFile(gif, &err);
 }
 
-// The session's directory disappears: saving fails with one log line, and nothing else happens.
+// The session's directory disappears: saving fails with one log line that says why, and a
+// recording is refused when it would start, not after it was made.
 class CaptureUnwritable : public CaptureWindow {
 protected:
     static void SetUpTestSuite() {
@@ -245,17 +257,26 @@ protected:
     }
 };
 
-TEST_F(CaptureUnwritable, ScreenshotAndGifFailWithOneLineEach) {
+TEST_F(CaptureUnwritable, ScreenshotAndGifFailWithOneLineEachSayingWhy) {
     const std::string shot = PressF12(false);
     EXPECT_THAT(shot, testing::MatchesRegex("WARNING: SYSTEM: \\[" + dir +
-                                            "/screenshot[0-9]{3}\\.png\\] Screenshot could not be saved\n"));
+                                            "/screenshot[0-9]{3}\\.png\\] Screenshot could not be saved: "
+                                            "No such file or directory\n"));
 
     const std::string start = PressF12(true);
-    ASSERT_NE(start.find("INFO: SYSTEM: Start animated GIF recording: screenrec"), std::string::npos) << start;
-    for (int i = 0; i < 25; i++) Frame();
-    const std::string stop = PressF12(true);
-    EXPECT_THAT(stop, testing::MatchesRegex("WARNING: SYSTEM: \\[" + dir +
-                                            "/screenrec[0-9]{3}\\.gif\\] Animated GIF could not be saved\n"));
+    EXPECT_THAT(start, testing::MatchesRegex("WARNING: SYSTEM: \\[" + dir +
+                                             "/screenrec[0-9]{3}\\.gif\\] Animated GIF recording could not be "
+                                             "started: No such file or directory\n"));
+    // No recording runs: its indicator would show in frames 15 to 29.
+    for (int i = 0; i < 35; i++) {
+        Frame();
+        Image screen = LoadImageFromScreen();
+        ASSERT_NE(screen.data, nullptr);
+        const unsigned char *p = static_cast<unsigned char *>(screen.data) + 4 * ((kHeight - 20) * kWidth + 30);
+        const bool indicator = p[0] == MAROON.r && p[1] == MAROON.g && p[2] == MAROON.b;
+        EXPECT_FALSE(indicator) << "frame " << i;
+        UnloadImage(screen);
+    }
 
     for (int i = 0; i < 5; i++) Frame();  // still running
     EXPECT_TRUE(IsWindowReady());

@@ -80,3 +80,21 @@ TEST(NoDisplay, UnsetDisplayIsNamedAsTheCause) {
     EXPECT_FALSE(IsWindowReady());
     CloseWindow();
 }
+
+// A desktop that announces a Wayland compositor but no X server: the warning names both.
+TEST(NoDisplay, WaylandOnlyNamesWhatWasTried) {
+    unsetenv("DISPLAY");
+    setenv("WAYLAND_DISPLAY", "kize-no-such-compositor", 1);
+    setenv("XDG_RUNTIME_DIR", testing::TempDir().c_str(), 1);
+    testing::internal::CaptureStdout();
+    InitWindow(640, 360, "KIZE no display");
+    const std::string out = testing::internal::GetCapturedStdout();
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(CountLines(out, "WARNING: "), 1) << out;
+    EXPECT_NE(out.find("WARNING: SYSTEM: Failed to open a window: DISPLAY is not set, and cannot connect to "
+                       "Wayland display kize-no-such-compositor"),
+              std::string::npos)
+        << out;
+    EXPECT_FALSE(IsWindowReady());
+    CloseWindow();
+}
