@@ -32,7 +32,7 @@ std::string OtherWindow(const std::string &first)
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < end) {
         std::string ids;
-        RunCommand("xdotool search --onlyvisible --name '^KIZE$' 2>/dev/null", &ids);
+        ktest::Shell("xdotool search --onlyvisible --name '^KIZE$' 2>/dev/null", &ids);
         std::istringstream in(ids);
         for (std::string id; in >> id;)
             if (id != first) return id;
@@ -68,7 +68,7 @@ TEST(Screenshots, TwoCopiesInOneDirectoryNeverShareAName)
     EXPECT_EQ(std::set<std::string>(claimed.begin(), claimed.end()).size(), claimed.size())
         << "a name was claimed twice";
     for (const std::string &path : claimed) {
-        const std::optional<Picture> picture = LoadPicture(path);
+        const std::optional<Picture> picture = ktest::LoadPixels(path);
         ASSERT_TRUE(picture) << path;
         EXPECT_EQ(picture->width, 800) << path;
         EXPECT_EQ(picture->height, 450) << path;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, NameTaken,
 std::string Geometry(const std::string &window)
 {
     std::string out;
-    RunCommand("xdotool getwindowgeometry " + window, &out);
+    ktest::Shell("xdotool getwindowgeometry " + window, &out);
     std::smatch m;
     return std::regex_search(out, m, std::regex(R"(Geometry: (\d+x\d+))")) ? m[1].str() : "";
 }
@@ -145,7 +145,7 @@ int StillPixelsDiffering(const Picture &a, const Picture &b)
     for (int y = 0; y < a.height; y++)
         for (int x = 0; x < a.width; x++) {
             if ((y >= 150 && y < 280) || (x >= 700 && y >= 400)) continue;
-            const Picture::Pixel p = a.at(x, y), q = b.at(x, y);
+            const Color p = a.At(x, y), q = b.At(x, y);
             n += p.r != q.r || p.g != q.g || p.b != q.b;
         }
     return n;
@@ -243,7 +243,7 @@ TEST_P(ClosedWhileRecording, SavesTheRecording)
     ASSERT_TRUE(game.Screenshot());  // a few frames into the recording
 
     if (std::string(GetParam()) == "escape") game.Xdotool("key Escape");
-    else RunCommand(std::string(KIZE_WM_DELETE) + " " + game.Window());
+    else ktest::SendWmDelete(game.Window());
     ASSERT_EQ(game.WaitExit(60s), 0);
 
     const fs::path gif = game.dir() / "screenrec001.gif";

@@ -104,7 +104,8 @@ TEST_P(ClosedDescriptors, TheGamePlaysNormally)
     ASSERT_TRUE(shot) << "no screenshot: the game does not answer";
     EXPECT_EQ(shot->width, 800);
     int lit = 0;
-    for (const unsigned char v : shot->rgba) lit += v != 0 && v != 255;
+    for (const Color c : shot->px)
+        for (const unsigned char v : {c.r, c.g, c.b, c.a}) lit += v != 0 && v != 255;
     EXPECT_GT(lit, 1000) << "the title screen, not a black window";
 
     game.Xdotool("key Escape");

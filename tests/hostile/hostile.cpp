@@ -22,7 +22,7 @@ int LivesShown(const Picture &picture)
         int red = 0;
         for (int y = y0; y < y0 + 64; y++)
             for (int x = x0; x < x0 + 64 && x < picture.width; x++) {
-                const Picture::Pixel p = picture.at(x, y);
+                const Color p = picture.At(x, y);
                 red += p.r > 150 && p.g < 90 && p.b < 90;
             }
         if (red > 400) lives++;
@@ -60,7 +60,7 @@ fs::path Script(const fs::path &dir, const std::string &body)
 int WindowPid(const std::string &window)
 {
     std::string out;
-    if (window.empty() || RunCommand("xdotool getwindowpid " + window, &out) != 0) return -1;
+    if (window.empty() || ktest::Shell("xdotool getwindowpid " + window, &out) != 0) return -1;
     return std::atoi(out.c_str());
 }
 
@@ -68,7 +68,7 @@ std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds
 {
     const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
-        if (std::optional<Picture> picture = LoadPicture(file)) return picture;
+        if (std::optional<Picture> picture = ktest::LoadPixels(file.string())) return picture;
         if (std::chrono::steady_clock::now() > end) return std::nullopt;
         std::this_thread::sleep_for(20ms);
     }
@@ -80,7 +80,7 @@ PrivateX::PrivateX()
     // not answer is given up and another server started.
     for (int attempt = 0; attempt < 3 && display_.empty(); attempt++) {
         Start();
-        if (!display_.empty() && RunCommand("DISPLAY=" + display_ + " xdpyinfo >/dev/null 2>&1") != 0) {
+        if (!display_.empty() && ktest::Shell("DISPLAY=" + display_ + " xdpyinfo >/dev/null 2>&1") != 0) {
             Stop();
             display_.clear();
         }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "game_process.h"
+#include "shell.h"
+#include "x_driver.h"
 
 #include <chrono>
 #include <filesystem>

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool Maroon(Picture::Pixel p) { return p.r == 190 && p.g == 33 && p.b == 55; }
+bool Maroon(Color p) { return p.r == 190 && p.g == 33 && p.b == 55; }
 
 class Stall : public ::testing::TestWithParam<const char *> {};
 
@@ -43,7 +43,7 @@ TEST_P(Stall, EndsInContactNotWithEnemiesPassingThroughThePlayer)
     for (int i = 0; i < 3 && !(after && LivesShown(*after) == 2); i++) after = game.Screenshot();
     ASSERT_TRUE(after);
     EXPECT_EQ(LivesShown(*after), 2) << "no contact after the stall";
-    EXPECT_TRUE(Maroon(after->at(400, 60))) << "no damage flash";
+    EXPECT_TRUE(Maroon(after->At(400, 60))) << "no damage flash";
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(60s), 0);

@@ -90,7 +90,9 @@ TEST_P(LongFrame, AStepNeverCarriesAnEnemyPastThePlayer) {
     }
     const bool toca = std::hypot(dx, dz) < 1.5f;
     EXPECT_EQ(jogo.vidas, toca ? 2 : 3);
-    if (alcanca) EXPECT_EQ(jogo.vidas, 2) << "reaching the player is a touch";
+    if (alcanca) {
+        EXPECT_EQ(jogo.vidas, 2) << "reaching the player is a touch";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
