@@ -1,5 +1,7 @@
 #include "hostile.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <gif_lib.h>
 #include <signal.h>
@@ -78,7 +80,7 @@ PrivateX::PrivateX()
 {
     // Other servers start and stop on this machine all the time; a display number that does
     // not answer is given up and another server started.
-    for (int attempt = 0; attempt < 3 && display_.empty(); attempt++) {
+    for (int attempt = 0; attempt < 10 && display_.empty(); attempt++) {
         Start();
         if (!display_.empty() && ktest::Shell("DISPLAY=" + display_ + " xdpyinfo >/dev/null 2>&1") != 0) {
             Stop();
@@ -105,7 +107,9 @@ void PrivateX::Start()
     close(fds[1]);
     // Xvfb writes the display number once it accepts connections.
     char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    ssize_t n;
+    do n = read(fds[0], buffer, sizeof buffer - 1);
+    while (n < 0 && errno == EINTR);
     close(fds[0]);
     if (n > 0) display_ = ":" + std::to_string(std::atoi(buffer));
 }

@@ -224,7 +224,7 @@ TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksThe
     fs::remove(vars / "lib/cmake/raylib/raylib-targets.cmake");
     std::ofstream(vars / "lib/cmake/raylib/raylib-config.cmake", std::ios::trunc)
         << "set(raylib_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/../../../include)\n"
-           "set(raylib_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../../libraylib.a SDL2 epoxy mpg123 spng gif stdc++ m)\n";
+           "set(raylib_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../../libraylib.a SDL2 epoxy mpg123 spng gif X11 stdc++ m)\n";
     std::string header = ReadFile(old / "include/raylib.h");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MAJOR 5"), "RAYLIB_VERSION_MAJOR 4");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MINOR 0"), "RAYLIB_VERSION_MINOR 5");
