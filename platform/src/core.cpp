@@ -193,6 +193,7 @@ void KeepWindowSize(int width, int height) {
 
 void PollEvents() {
     input::BeginPoll();
+    gamepad::BeginPoll();
     win.closeRequest = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -60,12 +60,25 @@ int ScreenHeight();
 void *Window();  // the SDL_Window, or nullptr
 }  // namespace core
 
-// Keyboard and mouse state (input.cpp). core.cpp calls these from EndDrawing.
+// Keyboard and mouse state and the polling model (input_state.cpp), shared by the back ends.
+// Each poll in EndDrawing: BeginPoll, then the back end feeds its events through these.
 namespace input {
 void Reset();                   // all state to zero (InitWindow)
 void BeginPoll();               // empty the queues, previous ← current
-void HandleEvent(const void *sdlEvent);  // one SDL_Event
+void KeyDown(int key);          // raylib key; an invalid one is ignored
+void KeyUp(int key);
+void ButtonChange(int button, bool down);  // raylib mouse button; an invalid one is ignored
+void MouseMoved(float x, float y, float dx, float dy);  // x, y while free; dx, dy while captured
+void Wheel(float move);         // this poll's wheel move
+void ReleaseAll();              // focus lost: every key and button goes up
 bool ExitRequested();           // the exit key went down during this poll
+bool Relative();                // the pointer is captured (DisableCursor)
+void SetRelative(bool relative);
+void SetCursorHidden(bool hidden);
+void PlaceMouse(Vector2 position);  // position and previous position: no delta
+
+// Desktop only (input.cpp): one SDL_Event, translated and fed to the above.
+void HandleEvent(const void *sdlEvent);
 }  // namespace input
 
 // Gamepads (gamepad.cpp): opened with the window; input.cpp hands them each poll and event.
