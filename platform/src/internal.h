@@ -60,6 +60,20 @@ int ScreenHeight();
 void *Window();  // the SDL_Window, or nullptr
 }  // namespace core
 
+// Frame timing (frame_timing.cpp), shared by the back ends; the clock is their GetTime.
+// EndDrawing: EndDraw, then the back end's wait (Limit, or its own wait and AddWait), NextFrame.
+namespace timing {
+void Start();                   // InitWindow, once the clock runs: counters and averages to zero
+void Stop();                    // CloseWindow
+double EndDraw();               // end of the draw: returns the draw time, frame = update + draw
+void AddWait();                 // the time since EndDraw joins the frame time
+void Limit();                   // waits (WaitTime) until the target frame time, then AddWait
+double Target();                // seconds per frame, 0 without a limit
+double Frame();                 // this frame's time so far, in seconds (GetFrameTime)
+unsigned long long FrameCount();
+void NextFrame();
+}  // namespace timing
+
 // Keyboard and mouse state and the polling model (input_state.cpp), shared by the back ends.
 // Each poll in EndDrawing: BeginPoll, then the back end feeds its events through these.
 namespace input {
