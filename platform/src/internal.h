@@ -120,9 +120,14 @@ bool LoadDefaultFont();
 void UnloadDefaultFont();
 }  // namespace text
 
-// Screenshot and GIF hot keys (capture.cpp), called from EndDrawing.
+// Screenshot and GIF hot keys (capture.cpp, web/capture_web.cpp), called from EndDrawing.
 namespace capture {
 void BeforeSwap();   // GIF frame capture and the recording indicator
 void AfterPoll();    // F12 / Ctrl+F12, on the input just polled
-void Close();        // CloseWindow: a running recording is discarded
+void Close();        // CloseWindow: a running recording is saved
+
+// PNG out (png_export.cpp), shared by the back ends' screenshots and ExportImage.
+unsigned char *EncodePng(const Image &image, int &size);  // nullptr if it cannot be encoded
+void FreePng(unsigned char *png);
+bool WritePng(const Image &image, const char *path);  // all or nothing, no log line
 }  // namespace capture
