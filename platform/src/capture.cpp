@@ -1,5 +1,5 @@
 // Screen capture as raylib 5.0 offers it: F12 screenshots, Ctrl+F12 animated GIFs (giflib),
-// TakeScreenshot, LoadImageFromScreen and ExportImage (PNG through stb_image_write).
+// TakeScreenshot. PNG encoding, LoadImageFromScreen and ExportImage: png_export.cpp.
 #include "internal.h"
 
 #include <fcntl.h>
@@ -13,17 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 #include <vector>
-
-// File-local copy of the writer, so it never clashes with another user of stb in the same program.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -115,49 +105,11 @@ bool FinishFile(int fd, const std::string &path, const void *data, size_t size) 
     return ok;
 }
 
-// Writes the whole buffer or nothing: a partial file is removed.
-bool WriteFile(const std::string &path, const void *data, size_t size) {
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = fwrite(data, 1, size, f) == size;
-    if (fclose(f) != 0 || !ok) {
-        remove(path.c_str());
-        return false;
-    }
-    return true;
-}
-
-int PngComponents(int format) {
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return 2;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return 4;
-        default: return 0;
-    }
-}
-
-// PNG encoding and writing without any log line; the callers say what happened.
-bool WritePng(const Image &image, const std::string &path) {
-    const int comp = PngComponents(image.format);
-    if (!image.data || image.width <= 0 || image.height <= 0 || comp == 0) return false;
-    int size = 0;
-    unsigned char *png = stbi_write_png_to_mem(static_cast<const unsigned char *>(image.data),
-                                               image.width * comp, image.width, image.height, comp, &size);
-    if (!png) return false;
-    const bool ok = WriteFile(path, png, static_cast<size_t>(size));
-    STBIW_FREE(png);
-    return ok;
-}
-
 // F12: the picture is encoded first, then saved under the next free number.
 void NumberedScreenshot() {
     Image shot = LoadImageFromScreen();
-    const int comp = PngComponents(shot.format);
     int size = 0;
-    unsigned char *png = shot.data ? stbi_write_png_to_mem(static_cast<const unsigned char *>(shot.data),
-                                                           shot.width * comp, shot.width, shot.height, comp, &size)
-                                   : nullptr;
+    unsigned char *png = capture::EncodePng(shot, size);
     UnloadImage(shot);
     std::string path;
     if (!png) {
@@ -170,7 +122,7 @@ void NumberedScreenshot() {
     const int fd = CreateNumbered("screenshot%03i.png", cap.counter, path);
     const bool ok = fd >= 0 && FinishFile(fd, path, png, static_cast<size_t>(size));
     const int err = errno;
-    STBIW_FREE(png);
+    capture::FreePng(png);
     if (!ok) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: %s", path.c_str(), strerror(err));
         return;
@@ -182,7 +134,7 @@ void NumberedScreenshot() {
 
 bool Screenshot(const std::string &path) {
     Image shot = LoadImageFromScreen();
-    const bool ok = WritePng(shot, path);
+    const bool ok = capture::WritePng(shot, path.c_str());
     UnloadImage(shot);
     if (ok) {
         TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
@@ -406,35 +358,6 @@ extern "C" {
 void TakeScreenshot(const char *fileName) {
     if (!core::Ready() || !fileName || !fileName[0]) return;
     Screenshot(InBase(fileName));
-}
-
-Image LoadImageFromScreen(void) {
-    Image image{};
-    if (!core::Ready()) return image;
-    const int w = GetRenderWidth(), h = GetRenderHeight();
-    image.data = rl::ReadScreenPixels(w, h);
-    if (!image.data) return image;
-    image.width = w;
-    image.height = h;
-    image.mipmaps = 1;
-    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    return image;
-}
-
-bool ExportImage(Image image, const char *fileName) {
-    if (!fileName) return false;
-    const char *dot = strrchr(fileName, '.');
-    if (!dot || strcasecmp(dot, ".png") != 0) {
-        TraceLog(LOG_WARNING, "IMAGE: Export image format requested not supported");
-        return false;
-    }
-    if (!WritePng(image, fileName)) {
-        TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to export image", fileName);
-        return false;
-    }
-    TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", fileName);
-    TraceLog(LOG_INFO, "FILEIO: [%s] Image exported successfully", fileName);
-    return true;
 }
 
 }  // extern "C"

@@ -1,4 +1,4 @@
-// Window, GL context, frame loop and timing (raylib's rcore on SDL2).
+// Window, GL context, event loop and clock (raylib's rcore on SDL2; frame timing: frame_timing.cpp).
 #include "internal.h"
 
 #include <SDL.h>
@@ -40,24 +40,13 @@ struct CoreState {
     bool closeRequest = false;  // close button / SDL_QUIT seen during the current poll
     bool shouldClose = false;   // what WindowShouldClose reports until the next poll
 
-    // Timing, in seconds since InitWindow (raylib's update/draw/frame bookkeeping).
+    // The clock, in seconds since InitWindow (frame bookkeeping: frame_timing.cpp).
     Uint64 timerStart = 0;
     double timerFrequency = 1.0;
     bool timerRunning = false;
-    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;
-    double target = 0;
-    unsigned long long frameCounter = 0;
 };
 
 CoreState win;
-
-// GetFPS averaging state.
-struct FpsState {
-    int index = 0;
-    float history[30] = {};
-    float average = 0, last = 0;
-};
-FpsState fps;
 
 double MonotonicSeconds() {
     timespec ts;
@@ -193,6 +182,7 @@ void KeepWindowSize(int width, int height) {
 
 void PollEvents() {
     input::BeginPoll();
+    gamepad::BeginPoll();
     win.closeRequest = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -240,7 +230,7 @@ void InitWindow(int width, int height, const char *title) {
         return;
     }
     StartTimer();
-    win.previous = GetTime();
+    timing::Start();
 
     if (!rl::Init(win.renderWidth, win.renderHeight)) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the OpenGL renderer could not start");
@@ -253,10 +243,7 @@ void InitWindow(int width, int height, const char *title) {
     text::LoadDefaultFont();
     gamepad::Open();
 
-    win.frameCounter = 0;
     win.closeRequest = win.shouldClose = false;
-    win.update = win.draw = win.frame = 0;
-    fps = FpsState{};
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
@@ -269,7 +256,7 @@ void CloseWindow(void) {
     ReleasePlatform();
     win.ready = false;
     win.timerRunning = false;
-    win.current = win.previous = win.update = win.draw = win.frame = 0;
+    timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
@@ -282,70 +269,23 @@ int GetScreenHeight(void) { return win.screenHeight; }
 int GetRenderWidth(void) { return win.renderWidth; }
 int GetRenderHeight(void) { return win.renderHeight; }
 
-void ClearBackground(Color color) {
-    if (win.ready) rl::Clear(color);
-}
-
-void BeginDrawing(void) {
-    if (!win.ready) return;
-    win.current = GetTime();
-    win.update = win.current - win.previous;
-    win.previous = win.current;
-    rl::BeginFrame();
-}
-
 void EndDrawing(void) {
     if (!win.ready) return;
     rl::Flush();
     capture::BeforeSwap();
     SDL_GL_SwapWindow(win.window);
 
-    win.current = GetTime();
-    win.draw = win.current - win.previous;
-    win.previous = win.current;
-    win.frame = win.update + win.draw;
-    if (win.frame < win.target) {
-        WaitTime(win.target - win.frame);
-        win.current = GetTime();
-        const double waited = win.current - win.previous;
-        win.previous = win.current;
-        win.frame += waited;
-    }
+    timing::EndDraw();
+    timing::Limit();
 
     PollEvents();
     capture::AfterPoll();
-    win.frameCounter++;
+    timing::NextFrame();
 }
-
-void SetTargetFPS(int targetFps) {
-    win.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
-    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", win.target * 1000.0);
-}
-
-float GetFrameTime(void) { return static_cast<float>(win.frame); }
 
 double GetTime(void) {
     if (!win.timerRunning) return 0.0;
     return static_cast<double>(SDL_GetPerformanceCounter() - win.timerStart) / win.timerFrequency;
-}
-
-int GetFPS(void) {
-    constexpr int kSamples = 30;
-    constexpr float kStep = 0.5f / kSamples;  // at most one sample per 1/60 s
-
-    const float ft = GetFrameTime();
-    if (win.frameCounter == 0) fps = FpsState{};
-    if (ft == 0.0f) return 0;
-
-    const float now = static_cast<float>(GetTime());
-    if (now - fps.last > kStep) {
-        fps.last = now;
-        fps.index = (fps.index + 1) % kSamples;
-        fps.average -= fps.history[fps.index];
-        fps.history[fps.index] = ft / kSamples;
-        fps.average += fps.history[fps.index];
-    }
-    return static_cast<int>(std::roundf(1.0f / fps.average));
 }
 
 // Sleeps, then spins the last stretch: nanosleep alone wakes a little late (0.1-0.4 ms

@@ -1,38 +1,10 @@
-// Keyboard and mouse state (gamepads: gamepad.cpp), fed by the SDL event pump in EndDrawing (raylib's polling model).
+// Desktop keyboard and mouse: SDL events translated to raylib's keys and buttons and fed to the
+// shared state (input_state.cpp); the cursor through SDL. Gamepads: gamepad.cpp.
 #include "internal.h"
 
 #include <SDL.h>
 
-#include <cstring>
-
 namespace {
-
-constexpr int kMaxKeys = 512;
-constexpr int kMaxButtons = 8;
-constexpr int kKeyQueue = 16;
-
-struct InputState {
-    unsigned char keyCurrent[kMaxKeys];
-    unsigned char keyPrevious[kMaxKeys];
-    // A key released in the same poll that pressed it stays down for one frame, so quick taps are seen.
-    unsigned char keyReleaseLater[kMaxKeys];
-    int keyQueue[kKeyQueue];
-    int keyQueueCount;
-    int keyQueueRead;
-    int exitKey;
-    bool exitRequested;
-
-    unsigned char buttonCurrent[kMaxButtons];
-    unsigned char buttonPrevious[kMaxButtons];
-    unsigned char buttonReleaseLater[kMaxButtons];
-    Vector2 position, previousPosition;
-    float wheel;
-
-    bool cursorHidden;
-    bool relative;  // DisableCursor: SDL relative mode, virtual unbounded position
-};
-
-InputState in{};
 
 int KeyFromScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return KEY_A + (sc - SDL_SCANCODE_A);
@@ -105,37 +77,7 @@ int ButtonFromSdl(Uint8 b) {
     }
 }
 
-bool ValidKey(int key) { return key > 0 && key < kMaxKeys; }
-bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
-
 SDL_Window *Win() { return static_cast<SDL_Window *>(core::Window()); }
-
-void KeyDown(int key) {
-    // Up since the last poll and down again: a new press, even though the last frame saw the
-    // key down (a second quick tap right after the first one).
-    if (!in.keyCurrent[key]) in.keyPrevious[key] = 0;
-    in.keyCurrent[key] = 1;
-    in.keyReleaseLater[key] = 0;
-    if (in.keyQueueCount < kKeyQueue) in.keyQueue[in.keyQueueCount++] = key;
-    if (key == in.exitKey) in.exitRequested = true;
-}
-
-void KeyUp(int key) {
-    if (in.keyCurrent[key] && !in.keyPrevious[key]) in.keyReleaseLater[key] = 1;
-    else in.keyCurrent[key] = 0;
-}
-
-void ButtonChange(int b, bool down) {
-    if (down) {
-        if (!in.buttonCurrent[b]) in.buttonPrevious[b] = 0;  // a second quick click, as for keys
-        in.buttonCurrent[b] = 1;
-        in.buttonReleaseLater[b] = 0;
-    } else if (in.buttonCurrent[b] && !in.buttonPrevious[b]) {
-        in.buttonReleaseLater[b] = 1;
-    } else {
-        in.buttonCurrent[b] = 0;
-    }
-}
 
 void Centre(int &x, int &y) {
     x = core::ScreenWidth() / 2;
@@ -146,40 +88,15 @@ void Centre(int &x, int &y) {
 
 namespace input {
 
-void Reset() { in = InputState{}; }
-
-void BeginPoll() {
-    in.keyQueueCount = 0;
-    in.keyQueueRead = 0;
-    in.exitRequested = false;
-    std::memcpy(in.keyPrevious, in.keyCurrent, sizeof in.keyCurrent);
-    std::memcpy(in.buttonPrevious, in.buttonCurrent, sizeof in.buttonCurrent);
-    for (int k = 0; k < kMaxKeys; k++) {
-        if (in.keyReleaseLater[k]) in.keyCurrent[k] = 0;
-    }
-    for (int b = 0; b < kMaxButtons; b++) {
-        if (in.buttonReleaseLater[b]) in.buttonCurrent[b] = 0;
-    }
-    std::memset(in.keyReleaseLater, 0, sizeof in.keyReleaseLater);
-    std::memset(in.buttonReleaseLater, 0, sizeof in.buttonReleaseLater);
-    in.wheel = 0;
-    in.previousPosition = in.position;
-    gamepad::BeginPoll();
-}
-
 void HandleEvent(const void *sdlEvent) {
     const SDL_Event &e = *static_cast<const SDL_Event *>(sdlEvent);
     switch (e.type) {
-        case SDL_KEYDOWN: {
-            const int key = KeyFromScancode(e.key.keysym.scancode);
-            if (e.key.repeat == 0 && ValidKey(key)) KeyDown(key);
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0) KeyDown(KeyFromScancode(e.key.keysym.scancode));
             break;
-        }
-        case SDL_KEYUP: {
-            const int key = KeyFromScancode(e.key.keysym.scancode);
-            if (ValidKey(key)) KeyUp(key);
+        case SDL_KEYUP:
+            KeyUp(KeyFromScancode(e.key.keysym.scancode));
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int b = ButtonFromSdl(e.button.button);
@@ -187,17 +104,13 @@ void HandleEvent(const void *sdlEvent) {
             break;
         }
         case SDL_MOUSEMOTION:
-            if (in.relative) {
-                in.position.x += static_cast<float>(e.motion.xrel);
-                in.position.y += static_cast<float>(e.motion.yrel);
-            } else {
-                in.position = Vector2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-            }
+            MouseMoved(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
+                       static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
             break;
         case SDL_MOUSEWHEEL: {
             const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             const float wx = sign * e.wheel.preciseX, wy = sign * e.wheel.preciseY;
-            in.wheel = (wx < 0 ? -wx : wx) > (wy < 0 ? -wy : wy) ? wx : wy;
+            Wheel((wx < 0 ? -wx : wx) > (wy < 0 ? -wy : wy) ? wx : wy);
             break;
         }
         default:
@@ -206,83 +119,47 @@ void HandleEvent(const void *sdlEvent) {
     }
 }
 
-bool ExitRequested() { return in.exitRequested; }
-
 }  // namespace input
 
 extern "C" {
 
-void SetExitKey(int key) { in.exitKey = key; }
-
-bool IsKeyDown(int key) { return ValidKey(key) && in.keyCurrent[key] == 1; }
-bool IsKeyUp(int key) { return ValidKey(key) && in.keyCurrent[key] == 0; }
-bool IsKeyPressed(int key) { return ValidKey(key) && in.keyPrevious[key] == 0 && in.keyCurrent[key] == 1; }
-bool IsKeyReleased(int key) { return ValidKey(key) && in.keyPrevious[key] == 1 && in.keyCurrent[key] == 0; }
-
-int GetKeyPressed(void) {
-    if (in.keyQueueRead >= in.keyQueueCount) return 0;
-    return in.keyQueue[in.keyQueueRead++];
-}
-
-bool IsMouseButtonDown(int button) { return ValidButton(button) && in.buttonCurrent[button] == 1; }
-bool IsMouseButtonUp(int button) { return ValidButton(button) && in.buttonCurrent[button] == 0; }
-bool IsMouseButtonPressed(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 1 && in.buttonPrevious[button] == 0;
-}
-bool IsMouseButtonReleased(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 0 && in.buttonPrevious[button] == 1;
-}
-
-Vector2 GetMousePosition(void) { return in.position; }
-int GetMouseX(void) { return static_cast<int>(in.position.x); }
-int GetMouseY(void) { return static_cast<int>(in.position.y); }
-
-Vector2 GetMouseDelta(void) {
-    return Vector2{in.position.x - in.previousPosition.x, in.position.y - in.previousPosition.y};
-}
-
 void SetMousePosition(int x, int y) {
-    in.position = Vector2{static_cast<float>(x), static_cast<float>(y)};
-    in.previousPosition = in.position;
-    if (core::Ready() && !in.relative) SDL_WarpMouseInWindow(Win(), x, y);
+    input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
+    if (core::Ready() && !input::Relative()) SDL_WarpMouseInWindow(Win(), x, y);
 }
-
-float GetMouseWheelMove(void) { return in.wheel; }
 
 void ShowCursor(void) {
     if (core::Ready()) SDL_ShowCursor(SDL_ENABLE);
-    in.cursorHidden = false;
+    input::SetCursorHidden(false);
 }
 
 void HideCursor(void) {
     if (core::Ready()) SDL_ShowCursor(SDL_DISABLE);
-    in.cursorHidden = true;
+    input::SetCursorHidden(true);
 }
 
-bool IsCursorHidden(void) { return in.cursorHidden; }
-
 void DisableCursor(void) {
-    if (core::Ready() && !in.relative) {
+    if (core::Ready() && !input::Relative()) {
         SDL_SetRelativeMouseMode(SDL_TRUE);
         // Motion queued before the switch belongs to the absolute cursor: drop it, so the first delta is 0.
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_MOUSEMOTION);
     }
-    in.relative = core::Ready();
+    input::SetRelative(core::Ready());
     int x, y;
     Centre(x, y);
     SetMousePosition(x, y);
-    in.cursorHidden = true;
+    input::SetCursorHidden(true);
 }
 
 void EnableCursor(void) {
-    if (core::Ready() && in.relative) SDL_SetRelativeMouseMode(SDL_FALSE);
-    in.relative = false;
+    if (core::Ready() && input::Relative()) SDL_SetRelativeMouseMode(SDL_FALSE);
+    input::SetRelative(false);
     int x, y;
     Centre(x, y);
     SetMousePosition(x, y);
     if (core::Ready()) SDL_ShowCursor(SDL_ENABLE);
-    in.cursorHidden = false;
+    input::SetCursorHidden(false);
 }
 
 }  // extern "C"

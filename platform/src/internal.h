@@ -60,12 +60,39 @@ int ScreenHeight();
 void *Window();  // the SDL_Window, or nullptr
 }  // namespace core
 
-// Keyboard and mouse state (input.cpp). core.cpp calls these from EndDrawing.
+// Frame timing (frame_timing.cpp), shared by the back ends; the clock is their GetTime.
+// EndDrawing: EndDraw, then the back end's wait (Limit, or its own wait and AddWait), NextFrame.
+namespace timing {
+void Start();                   // InitWindow, once the clock runs: counters and averages to zero
+void Stop();                    // CloseWindow
+double EndDraw();               // end of the draw: returns the draw time, frame = update + draw
+void AddWait();                 // the time since EndDraw joins the frame time
+void Limit();                   // waits (WaitTime) until the target frame time, then AddWait
+double Target();                // seconds per frame, 0 without a limit
+double Frame();                 // this frame's time so far, in seconds (GetFrameTime)
+unsigned long long FrameCount();
+void NextFrame();
+}  // namespace timing
+
+// Keyboard and mouse state and the polling model (input_state.cpp), shared by the back ends.
+// Each poll in EndDrawing: BeginPoll, then the back end feeds its events through these.
 namespace input {
 void Reset();                   // all state to zero (InitWindow)
 void BeginPoll();               // empty the queues, previous ← current
-void HandleEvent(const void *sdlEvent);  // one SDL_Event
+void KeyDown(int key);          // raylib key; an invalid one is ignored
+void KeyUp(int key);
+void ButtonChange(int button, bool down);  // raylib mouse button; an invalid one is ignored
+void MouseMoved(float x, float y, float dx, float dy);  // x, y while free; dx, dy while captured
+void Wheel(float move);         // this poll's wheel move
+void ReleaseAll();              // focus lost: every key and button goes up
 bool ExitRequested();           // the exit key went down during this poll
+bool Relative();                // the pointer is captured (DisableCursor)
+void SetRelative(bool relative);
+void SetCursorHidden(bool hidden);
+void PlaceMouse(Vector2 position);  // position and previous position: no delta
+
+// Desktop only (input.cpp): one SDL_Event, translated and fed to the above.
+void HandleEvent(const void *sdlEvent);
 }  // namespace input
 
 // Gamepads (gamepad.cpp): opened with the window; input.cpp hands them each poll and event.
@@ -93,9 +120,14 @@ bool LoadDefaultFont();
 void UnloadDefaultFont();
 }  // namespace text
 
-// Screenshot and GIF hot keys (capture.cpp), called from EndDrawing.
+// Screenshot and GIF hot keys (capture.cpp, web/capture_web.cpp), called from EndDrawing.
 namespace capture {
 void BeforeSwap();   // GIF frame capture and the recording indicator
 void AfterPoll();    // F12 / Ctrl+F12, on the input just polled
-void Close();        // CloseWindow: a running recording is discarded
+void Close();        // CloseWindow: a running recording is saved
+
+// PNG out (png_export.cpp), shared by the back ends' screenshots and ExportImage.
+unsigned char *EncodePng(const Image &image, int &size);  // nullptr if it cannot be encoded
+void FreePng(unsigned char *png);
+bool WritePng(const Image &image, const char *path);  // all or nothing, no log line
 }  // namespace capture

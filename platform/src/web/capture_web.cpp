@@ -11,15 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -31,24 +22,6 @@ struct {
     bool gifNoticeGiven = false;
 } cap;
 
-int PngComponents(int format) {
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return 2;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return 3;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return 4;
-        default: return 0;
-    }
-}
-
-// PNG bytes of an image, malloc'ed (STBIW_FREE), or nullptr.
-unsigned char *EncodePng(const Image &image, int &size) {
-    const int comp = PngComponents(image.format);
-    if (!image.data || image.width <= 0 || image.height <= 0 || comp == 0) return nullptr;
-    return stbi_write_png_to_mem(static_cast<const unsigned char *>(image.data), image.width * comp, image.width,
-                                 image.height, comp, &size);
-}
-
 const char *BaseName(const char *path) {
     const char *slash = strrchr(path, '/');
     return slash ? slash + 1 : path;
@@ -57,14 +30,14 @@ const char *BaseName(const char *path) {
 void SaveScreenshot(const char *fileName) {
     Image shot = LoadImageFromScreen();
     int size = 0;
-    unsigned char *png = EncodePng(shot, size);
+    unsigned char *png = capture::EncodePng(shot, size);
     UnloadImage(shot);
     if (!png) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved", fileName);
         return;
     }
     web::Download(BaseName(fileName), png, size);
-    STBIW_FREE(png);
+    capture::FreePng(png);
     TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully (a browser download)", fileName);
 }
 
@@ -123,43 +96,6 @@ extern "C" {
 void TakeScreenshot(const char *fileName) {
     if (!core::Ready() || !fileName || !fileName[0]) return;
     SaveScreenshot(fileName);
-}
-
-Image LoadImageFromScreen(void) {
-    Image image{};
-    if (!core::Ready()) return image;
-    const int w = GetRenderWidth(), h = GetRenderHeight();
-    image.data = rl::ReadScreenPixels(w, h);
-    if (!image.data) return image;
-    image.width = w;
-    image.height = h;
-    image.mipmaps = 1;
-    image.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    return image;
-}
-
-// Into the page's in-memory file system, where LoadImage and friends can read it back.
-bool ExportImage(Image image, const char *fileName) {
-    if (!fileName) return false;
-    const char *dot = strrchr(fileName, '.');
-    if (!dot || strcasecmp(dot, ".png") != 0) {
-        TraceLog(LOG_WARNING, "IMAGE: Export image format requested not supported");
-        return false;
-    }
-    int size = 0;
-    unsigned char *png = EncodePng(image, size);
-    FILE *f = png ? fopen(fileName, "wb") : nullptr;
-    bool ok = f && fwrite(png, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
-    if (f && fclose(f) != 0) ok = false;
-    if (f && !ok) remove(fileName);
-    STBIW_FREE(png);
-    if (!ok) {
-        TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to export image", fileName);
-        return false;
-    }
-    TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", fileName);
-    TraceLog(LOG_INFO, "FILEIO: [%s] Image exported successfully", fileName);
-    return true;
 }
 
 }  // extern "C"

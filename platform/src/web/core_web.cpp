@@ -1,4 +1,5 @@
-// Window, WebGL 2 context, frame loop and timing in a web page (the browser counterpart of core.cpp).
+// Window, WebGL 2 context, frame loop and clock in a web page (the browser counterpart of core.cpp;
+// frame timing: frame_timing.cpp).
 // The window is the page's <canvas id="canvas">; the game's own loop keeps running: EndDrawing
 // hands control back to the browser (ASYNCIFY) until the next animation frame is due.
 #include "internal.h"
@@ -20,19 +21,9 @@ struct CoreState {
 
     double startMs = 0;  // emscripten_get_now() at InitWindow
     bool timerRunning = false;
-    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;
-    double target = 0;
-    unsigned long long frameCounter = 0;
 };
 
 CoreState win;
-
-struct FpsState {
-    int index = 0;
-    float history[30] = {};
-    float average = 0, last = 0;
-};
-FpsState fps;
 
 // Waits for the browser's next animation frame at least `minIntervalMs` after the one the last
 // frame was shown on (0: the very next one). Animation frames follow the display and stop while
@@ -138,7 +129,7 @@ void InitWindow(int width, int height, const char *title) {
     }
     win.startMs = NowMs();
     win.timerRunning = true;
-    win.previous = GetTime();
+    timing::Start();
     if (!rl::Init(win.screenWidth, win.screenHeight)) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the WebGL renderer could not start");
         ReleaseCanvas();
@@ -149,9 +140,6 @@ void InitWindow(int width, int height, const char *title) {
     web::InstallInput();
     win.ready = true;
     text::LoadDefaultFont();
-    win.frameCounter = 0;
-    win.update = win.draw = win.frame = 0;
-    fps = FpsState{};
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
@@ -164,7 +152,7 @@ void CloseWindow(void) {
     ReleaseCanvas();
     win.ready = false;
     win.timerRunning = false;
-    win.current = win.previous = win.update = win.draw = win.frame = 0;
+    timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
@@ -178,72 +166,29 @@ int GetScreenHeight(void) { return win.screenHeight; }
 int GetRenderWidth(void) { return win.screenWidth; }
 int GetRenderHeight(void) { return win.screenHeight; }
 
-void ClearBackground(Color color) {
-    if (win.ready) rl::Clear(color);
-}
-
-void BeginDrawing(void) {
-    if (!win.ready) return;
-    win.current = GetTime();
-    win.update = win.current - win.previous;
-    win.previous = win.current;
-    rl::BeginFrame();
-}
-
 void EndDrawing(void) {
     if (!win.ready) return;
     rl::Flush();
     capture::BeforeSwap();
 
-    win.current = GetTime();
-    win.draw = win.current - win.previous;
-    win.previous = win.current;
-    win.frame = win.update + win.draw;
-    web::FrameDrawn(win.frameCounter, win.draw);
+    web::FrameDrawn(timing::FrameCount(), timing::EndDraw());
 
     // The browser shows the canvas once we give it the thread. A quarter frame of slack lets a
     // display running at the target rate show every frame; a faster one skips animation frames.
-    WaitForAnimationFrame(win.target > 0 ? win.target * 0.75 * 1000.0 : 0.0);
-    win.current = GetTime();
-    win.frame += win.current - win.previous;
-    win.previous = win.current;
+    const double target = timing::Target();
+    WaitForAnimationFrame(target > 0 ? target * 0.75 * 1000.0 : 0.0);
+    timing::AddWait();
 
-    if (win.frameCounter == 0) AnnounceFirstFrame();
+    if (timing::FrameCount() == 0) AnnounceFirstFrame();
     web::PollInput();
     capture::AfterPoll();
-    win.frameCounter++;
-    web::FrameStarted(win.frameCounter, win.frame);
+    timing::NextFrame();
+    web::FrameStarted(timing::FrameCount(), timing::Frame());
 }
-
-void SetTargetFPS(int targetFps) {
-    win.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
-    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", win.target * 1000.0);
-}
-
-float GetFrameTime(void) { return static_cast<float>(win.frame); }
 
 double GetTime(void) {
     if (!win.timerRunning) return 0.0;
     return (NowMs() - win.startMs) / 1000.0;
-}
-
-int GetFPS(void) {
-    constexpr int kSamples = 30;
-    constexpr float kStep = 0.5f / kSamples;
-
-    const float ft = GetFrameTime();
-    if (win.frameCounter == 0) fps = FpsState{};
-    if (ft == 0.0f) return 0;
-
-    const float now = static_cast<float>(GetTime());
-    if (now - fps.last > kStep) {
-        fps.last = now;
-        fps.index = (fps.index + 1) % kSamples;
-        fps.average -= fps.history[fps.index];
-        fps.history[fps.index] = ft / kSamples;
-        fps.average += fps.history[fps.index];
-    }
-    return static_cast<int>(std::roundf(1.0f / fps.average));
 }
 
 // A page must not block: the wait hands the thread to the browser (ASYNCIFY).

@@ -1,5 +1,5 @@
-// Keyboard and mouse in a page, with the same polling model as the desktop: listeners on the
-// page queue events, EndDrawing applies them all at once (input::BeginPoll, then each event).
+// Keyboard and mouse in a page: listeners on the page queue events, EndDrawing applies them all
+// at once to the shared state (input_state.cpp: input::BeginPoll, then each event).
 // Browser rules decided here: Escape is the browser's (it frees the pointer) and never reaches
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
 // losing focus releases every key and button (their key-up would go to another window).
@@ -9,38 +9,14 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-constexpr int kMaxKeys = 512;
-constexpr int kMaxButtons = 8;
-constexpr int kKeyQueue = 16;
 constexpr int kMaxEvents = 256;  // events kept per frame; more than any hand can make
 constexpr int kEventFields = 5;  // type, then up to four numbers
 
 enum EventType { kKeyDown = 1, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur };
 
-struct InputState {
-    unsigned char keyCurrent[kMaxKeys];
-    unsigned char keyPrevious[kMaxKeys];
-    unsigned char keyReleaseLater[kMaxKeys];
-    int keyQueue[kKeyQueue];
-    int keyQueueCount;
-    int keyQueueRead;
-    int exitKey;
-
-    unsigned char buttonCurrent[kMaxButtons];
-    unsigned char buttonPrevious[kMaxButtons];
-    unsigned char buttonReleaseLater[kMaxButtons];
-    Vector2 position, previousPosition;
-    float wheel;
-
-    bool cursorHidden;
-    bool relative;  // DisableCursor: pointer lock, virtual unbounded position
-};
-
-InputState in{};
 float events[kMaxEvents * kEventFields];
 
 // KeyboardEvent.code (the physical key, as SDL's scancodes on the desktop) to raylib's keys.
@@ -154,89 +130,24 @@ EM_JS(void, JsCursorVisible, (const char *canvasSelector, int visible), {
     document.querySelector(UTF8ToString(canvasSelector)).style.cursor = visible ? "" : "none";
 });
 
-bool ValidKey(int key) { return key > 0 && key < kMaxKeys; }
-bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
-
-void KeyDown(int key) {
-    if (!in.keyCurrent[key]) in.keyPrevious[key] = 0;
-    in.keyCurrent[key] = 1;
-    in.keyReleaseLater[key] = 0;
-    if (in.keyQueueCount < kKeyQueue) in.keyQueue[in.keyQueueCount++] = key;
-}
-
-void KeyUp(int key) {
-    if (in.keyCurrent[key] && !in.keyPrevious[key]) in.keyReleaseLater[key] = 1;
-    else in.keyCurrent[key] = 0;
-}
-
-void ButtonChange(int b, bool down) {
-    if (down) {
-        if (!in.buttonCurrent[b]) in.buttonPrevious[b] = 0;
-        in.buttonCurrent[b] = 1;
-        in.buttonReleaseLater[b] = 0;
-    } else if (in.buttonCurrent[b] && !in.buttonPrevious[b]) {
-        in.buttonReleaseLater[b] = 1;
-    } else {
-        in.buttonCurrent[b] = 0;
-    }
-}
-
-void ReleaseAll() {
-    for (int k = 0; k < kMaxKeys; k++)
-        if (in.keyCurrent[k]) KeyUp(k);
-    for (int b = 0; b < kMaxButtons; b++)
-        if (in.buttonCurrent[b]) ButtonChange(b, false);
-}
-
 void Apply(const float *e) {
     const int type = static_cast<int>(e[0]);
     const int n = static_cast<int>(e[1]);
     switch (type) {
-        case kKeyDown: if (ValidKey(n)) KeyDown(n); break;
-        case kKeyUp: if (ValidKey(n)) KeyUp(n); break;
-        case kButtonDown: if (ValidButton(n)) ButtonChange(n, true); break;
-        case kButtonUp: if (ValidButton(n)) ButtonChange(n, false); break;
-        case kMove:
-            if (in.relative) {
-                in.position.x += e[3];
-                in.position.y += e[4];
-            } else {
-                in.position = Vector2{e[1], e[2]};
-            }
-            break;
-        case kWheel: in.wheel = e[1]; break;
-        case kBlur: ReleaseAll(); break;
+        case kKeyDown: input::KeyDown(n); break;
+        case kKeyUp: input::KeyUp(n); break;
+        case kButtonDown: input::ButtonChange(n, true); break;
+        case kButtonUp: input::ButtonChange(n, false); break;
+        case kMove: input::MouseMoved(e[1], e[2], e[3], e[4]); break;
+        case kWheel: input::Wheel(e[1]); break;
+        case kBlur: input::ReleaseAll(); break;
         default: break;
     }
 }
 
-void Centre() {
-    in.position = Vector2{core::ScreenWidth() / 2.0f, core::ScreenHeight() / 2.0f};
-    in.previousPosition = in.position;
-}
+void Centre() { input::PlaceMouse(Vector2{core::ScreenWidth() / 2.0f, core::ScreenHeight() / 2.0f}); }
 
 }  // namespace
-
-namespace input {
-
-void Reset() { in = InputState{}; }
-
-void BeginPoll() {
-    in.keyQueueCount = 0;
-    in.keyQueueRead = 0;
-    std::memcpy(in.keyPrevious, in.keyCurrent, sizeof in.keyCurrent);
-    std::memcpy(in.buttonPrevious, in.buttonCurrent, sizeof in.buttonCurrent);
-    for (int k = 0; k < kMaxKeys; k++)
-        if (in.keyReleaseLater[k]) in.keyCurrent[k] = 0;
-    for (int b = 0; b < kMaxButtons; b++)
-        if (in.buttonReleaseLater[b]) in.buttonCurrent[b] = 0;
-    std::memset(in.keyReleaseLater, 0, sizeof in.keyReleaseLater);
-    std::memset(in.buttonReleaseLater, 0, sizeof in.buttonReleaseLater);
-    in.wheel = 0;
-    in.previousPosition = in.position;
-}
-
-}  // namespace input
 
 namespace web {
 
@@ -272,61 +183,26 @@ void PollInput() {
 
 extern "C" {
 
-// Kept for the API; on the web no key closes the game (see WindowShouldClose).
-void SetExitKey(int key) { in.exitKey = key; }
-
-bool IsKeyDown(int key) { return ValidKey(key) && in.keyCurrent[key] == 1; }
-bool IsKeyUp(int key) { return ValidKey(key) && in.keyCurrent[key] == 0; }
-bool IsKeyPressed(int key) { return ValidKey(key) && in.keyPrevious[key] == 0 && in.keyCurrent[key] == 1; }
-bool IsKeyReleased(int key) { return ValidKey(key) && in.keyPrevious[key] == 1 && in.keyCurrent[key] == 0; }
-
-int GetKeyPressed(void) {
-    if (in.keyQueueRead >= in.keyQueueCount) return 0;
-    return in.keyQueue[in.keyQueueRead++];
-}
-
-bool IsMouseButtonDown(int button) { return ValidButton(button) && in.buttonCurrent[button] == 1; }
-bool IsMouseButtonUp(int button) { return ValidButton(button) && in.buttonCurrent[button] == 0; }
-bool IsMouseButtonPressed(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 1 && in.buttonPrevious[button] == 0;
-}
-bool IsMouseButtonReleased(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 0 && in.buttonPrevious[button] == 1;
-}
-
-Vector2 GetMousePosition(void) { return in.position; }
-int GetMouseX(void) { return static_cast<int>(in.position.x); }
-int GetMouseY(void) { return static_cast<int>(in.position.y); }
-
-Vector2 GetMouseDelta(void) {
-    return Vector2{in.position.x - in.previousPosition.x, in.position.y - in.previousPosition.y};
-}
-
 // A page cannot move the pointer: only the position the game reads changes.
 void SetMousePosition(int x, int y) {
-    in.position = Vector2{static_cast<float>(x), static_cast<float>(y)};
-    in.previousPosition = in.position;
+    input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
 }
-
-float GetMouseWheelMove(void) { return in.wheel; }
 
 void ShowCursor(void) {
     if (core::Ready()) JsCursorVisible(web::kCanvas, 1);
-    in.cursorHidden = false;
+    input::SetCursorHidden(false);
 }
 
 void HideCursor(void) {
     if (core::Ready()) JsCursorVisible(web::kCanvas, 0);
-    in.cursorHidden = true;
+    input::SetCursorHidden(true);
 }
-
-bool IsCursorHidden(void) { return in.cursorHidden; }
 
 void DisableCursor(void) {
     if (core::Ready()) JsPointerLock(1);
-    in.relative = core::Ready();
+    input::SetRelative(core::Ready());
     Centre();
-    in.cursorHidden = true;
+    input::SetCursorHidden(true);
 }
 
 void EnableCursor(void) {
@@ -334,9 +210,9 @@ void EnableCursor(void) {
         JsPointerLock(0);
         JsCursorVisible(web::kCanvas, 1);
     }
-    in.relative = false;
+    input::SetRelative(false);
     Centre();
-    in.cursorHidden = false;
+    input::SetCursorHidden(false);
 }
 
 // The browser build offers no gamepads (yet): the API answers as with none connected.
