@@ -182,8 +182,7 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    std::printf("== Start-up, process start to the first frame presented: %d runs, ms: median [min .. max] ==\n",
-                runs);
+    std::printf("== Start-up, process start to the first frame presented: %d runs, ms: median [min .. max] ==\n", runs);
     // Each run's share of the goal's categories, then the median over runs.
     std::vector<double> window, decode, upload, rest, share, convert, shareWithConvert;
     const size_t n = values["total"].size();
@@ -211,7 +210,8 @@ int main(int argc, char **argv) {
         std::printf("  %-48s %s\n", key.c_str(), bench::Spread(s, 1e3, 3).c_str());
     }
     std::printf("\n  %-48s %s\n", "window + GL context", bench::Spread(bench::Summarise(window), 1e3, 2).c_str());
-    std::printf("  %-48s %s\n", "decoding (6 pictures, 3 sounds)", bench::Spread(bench::Summarise(decode), 1e3, 2).c_str());
+    std::printf("  %-48s %s\n", "decoding (6 pictures, 3 sounds)",
+                bench::Spread(bench::Summarise(decode), 1e3, 2).c_str());
     std::printf("  %-48s %s\n", "upload (6 textures)", bench::Spread(bench::Summarise(upload), 1e3, 2).c_str());
     std::printf("  %-48s %s\n", "the rest", bench::Spread(bench::Summarise(rest), 1e3, 2).c_str());
     std::printf("  %-48s %s\n", "total", bench::Spread(bench::Summarise(values["total"]), 1e3, 2).c_str());

@@ -48,9 +48,9 @@ unsigned char *DecodeSpng(const Asset &a, int fmt, bool crc, size_t &outSize) {
     return out;
 }
 
-template <typename F>
-bench::Summary Time(int reps, F &&body) {
-    return bench::TimeRepeated(reps, [] {}, body);
+template <typename F> bench::Summary Time(int reps, F &&body) {
+    return bench::TimeRepeated(
+        reps, [] {}, body);
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ inline Summary Summarise(std::vector<double> v) {
 }
 
 // Wall time of body(), reps times, each after an untimed prepare().
-template <typename Prepare, typename Body>
-Summary TimeRepeated(int reps, Prepare &&prepare, Body &&body) {
+template <typename Prepare, typename Body> Summary TimeRepeated(int reps, Prepare &&prepare, Body &&body) {
     std::vector<double> t;
     t.reserve(static_cast<size_t>(reps));
     for (int i = 0; i < reps; i++) {
@@ -94,8 +93,8 @@ inline size_t HeapInUse() {
 // "median [min .. max]" of a set of runs, in the unit given by scale (1e3 for ms, 1e6 for µs).
 inline std::string Spread(const Summary &s, double scale, int decimals) {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*f [%.*f .. %.*f]", decimals, s.median * scale, decimals, s.min * scale,
-                  decimals, s.max * scale);
+    std::snprintf(buf, sizeof buf, "%.*f [%.*f .. %.*f]", decimals, s.median * scale, decimals, s.min * scale, decimals,
+                  s.max * scale);
     return buf;
 }
 

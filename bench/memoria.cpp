@@ -188,8 +188,8 @@ int main(int argc, char **argv) {
     if (!window["steady"].empty() && !assets["steady"].empty()) {
         const double share = bench::Summarise(assets["steady"]).median - bench::Summarise(window["steady"]).median;
         const double peakShare = bench::Summarise(assets["peak"]).median - bench::Summarise(window["peak"]).median;
-        std::printf("%-58s %-22s %-22.1f %.1f\n", "the game's own share (assets run - window run)", "", peakShare / 1024,
-                    share / 1024);
+        std::printf("%-58s %-22s %-22.1f %.1f\n", "the game's own share (assets run - window run)", "",
+                    peakShare / 1024, share / 1024);
     }
 
     std::printf("\n== Executable ==\n");
@@ -205,8 +205,7 @@ int main(int argc, char **argv) {
         WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         const long s = FileSize(stripped);
         std::printf("%-58s %ld bytes (%.2f MiB), of which %u bytes are the nine embedded assets\n", "stripped", s,
-                    s / 1048576.0,
-                    EmbeddedBytes());
+                    s / 1048576.0, EmbeddedBytes());
         unlink(stripped.c_str());
     }
     if (failed) std::printf("\n(%d runs failed)\n", failed);

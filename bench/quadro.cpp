@@ -43,8 +43,7 @@ PFNGLDRAWARRAYSPROC realDrawArrays;
 // libepoxy resolves each entry point on its first call and then overwrites its pointer with the
 // driver's function; a hook that finds itself overwritten takes the resolved function and
 // puts itself back.
-template <typename Fn>
-void Rehook(Fn &pointer, Fn &real, Fn hook) {
+template <typename Fn> void Rehook(Fn &pointer, Fn &real, Fn hook) {
     if (pointer != hook) {
         real = pointer;
         pointer = hook;
@@ -115,8 +114,7 @@ void PrintRow(const char *label, const Row &r) {
 
 // One frame of the given kind; update and the rest from the same snapshot every time, so
 // every frame does the same work.
-template <typename Body>
-void Frames(Row &row, int frames, Body &&body) {
+template <typename Body> void Frames(Row &row, int frames, Body &&body) {
     for (int i = 0; i < frames; i++) {
         gl.Reset();
         const double proc0 = bench::ProcessCpu();
@@ -134,9 +132,9 @@ void Frames(Row &row, int frames, Body &&body) {
 }
 
 // Median of reps timings of body(), after restoring the snapshot before each.
-template <typename Body>
-bench::Summary TimeStep(const Jogo &snapshot, Jogo &jogo, int reps, Body &&body) {
-    return bench::TimeRepeated(reps, [&] { jogo = snapshot; }, body);
+template <typename Body> bench::Summary TimeStep(const Jogo &snapshot, Jogo &jogo, int reps, Body &&body) {
+    return bench::TimeRepeated(
+        reps, [&] { jogo = snapshot; }, body);
 }
 
 }  // namespace
@@ -162,8 +160,7 @@ int main(int argc, char **argv) {
 
     std::printf("== Frame cost, %d frames each, main-thread CPU in us: median (p10..p90) ==\n", frames);
     std::printf("%-16s %-25s %-25s %-25s %-25s %-25s %-25s %s\n", "frame", "update", "draw (game calls)",
-                "submit (flush)", "present (swap, poll)", "main thread total", "process (+ llvmpipe)",
-                "draw calls");
+                "submit (flush)", "present (swap, poll)", "main thread total", "process (+ llvmpipe)", "draw calls");
 
     Jogo jogo = base;
     // Warm-up: first use of every texture and shader path.
@@ -199,8 +196,9 @@ int main(int argc, char **argv) {
         PrintRow(label, play);
     }
 
-    std::printf("\n== Update steps alone, %d calls each from the same state, us: median p99 (goal: update under 20 us) ==\n",
-                reps);
+    std::printf(
+        "\n== Update steps alone, %d calls each from the same state, us: median p99 (goal: update under 20 us) ==\n",
+        reps);
     std::printf("%-12s %-18s %-18s %-18s %-18s %-18s %s\n", "enemies", "AtualizarJogo", "  with a shot",
                 "  pool reversed", "OrdenarInimigos", "PerseguirEContato", "UpdateCamera+clamp");
     for (int count : counts) {
@@ -215,7 +213,8 @@ int main(int argc, char **argv) {
         const bench::Summary all = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
         const bench::Summary shot = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, true); });
         const bench::Summary worst = TimeStep(reversed, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
-        const bench::Summary sort = TimeStep(snapshot, jogo, reps, [&] { OrdenarInimigos(jogo.inimigos, jogo.camera.position); });
+        const bench::Summary sort =
+            TimeStep(snapshot, jogo, reps, [&] { OrdenarInimigos(jogo.inimigos, jogo.camera.position); });
         const bench::Summary chase = TimeStep(snapshot, jogo, reps, [&] { PerseguirEContato(jogo, recursos, dt); });
         const bench::Summary cam = TimeStep(snapshot, jogo, reps, [&] { AtualizarCamera(jogo.camera); });
         std::printf("%-12d %-18s %-18s %-18s %-18s %-18s %s\n", count, cell(all).c_str(), cell(shot).c_str(),

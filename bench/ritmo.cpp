@@ -21,9 +21,9 @@ void EmptyFrame() {
 }
 
 struct RunFigures {
-    bench::Summary frame;   // wall time between successive EndDrawing returns
-    double cpuShare = 0;    // main thread CPU / wall
-    double procShare = 0;   // whole process (driver threads included) CPU / wall
+    bench::Summary frame;  // wall time between successive EndDrawing returns
+    double cpuShare = 0;   // main thread CPU / wall
+    double procShare = 0;  // whole process (driver threads included) CPU / wall
 };
 
 // A limiter outside the platform, for comparison: sleep until `margin` before the deadline,
@@ -34,11 +34,9 @@ void OwnWait(double seconds, double margin) {
     double sleep = margin < 0 ? seconds * 0.95 : seconds - margin;
     if (sleep > 0) {
         timespec req{static_cast<time_t>(sleep), static_cast<long>((sleep - std::floor(sleep)) * 1e9)};
-        while (nanosleep(&req, &req) == -1) {
-        }
+        while (nanosleep(&req, &req) == -1) {}
     }
-    while (bench::Now() < destination) {
-    }
+    while (bench::Now() < destination) {}
 }
 
 enum class Limiter { None, Platform, Own };
@@ -75,10 +73,11 @@ void PrintRuns(const char *label, const std::vector<RunFigures> &runs) {
         cpu.push_back(r.cpuShare);
         proc.push_back(r.procShare);
     }
-    std::printf("%-34s median %-26s p99 %-26s max %-26s main thread CPU %-22s process CPU %s\n", label,
-                bench::Spread(bench::Summarise(med), 1e3, 3).c_str(), bench::Spread(bench::Summarise(p99), 1e3, 3).c_str(),
-                bench::Spread(bench::Summarise(worst), 1e3, 2).c_str(),
-                bench::Spread(bench::Summarise(cpu), 100, 2).c_str(), bench::Spread(bench::Summarise(proc), 100, 2).c_str());
+    std::printf(
+        "%-34s median %-26s p99 %-26s max %-26s main thread CPU %-22s process CPU %s\n", label,
+        bench::Spread(bench::Summarise(med), 1e3, 3).c_str(), bench::Spread(bench::Summarise(p99), 1e3, 3).c_str(),
+        bench::Spread(bench::Summarise(worst), 1e3, 2).c_str(), bench::Spread(bench::Summarise(cpu), 100, 2).c_str(),
+        bench::Spread(bench::Summarise(proc), 100, 2).c_str());
 }
 
 }  // namespace

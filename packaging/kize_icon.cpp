@@ -20,11 +20,12 @@
 
 namespace {
 
-struct Caixa { int x0, y0, x1, y1; };  // inclusive pixel bounds
+struct Caixa {
+    int x0, y0, x1, y1;
+};  // inclusive pixel bounds
 
 // The smallest box holding every opaque pixel.
-Caixa CaixaOpaca(const Image &imagem)
-{
+Caixa CaixaOpaca(const Image &imagem) {
     const auto *px = static_cast<const unsigned char *>(imagem.data);
     Caixa c{imagem.width, imagem.height, -1, -1};
     for (int y = 0; y < imagem.height; y++) {
@@ -40,8 +41,7 @@ Caixa CaixaOpaca(const Image &imagem)
 }
 
 // The pixels of a square of side `lado` centred on `c`; what falls outside the picture is clear.
-std::vector<unsigned char> Quadrado(const Image &imagem, const Caixa &c, int lado)
-{
+std::vector<unsigned char> Quadrado(const Image &imagem, const Caixa &c, int lado) {
     const auto *px = static_cast<const unsigned char *>(imagem.data);
     const int x0 = (c.x0 + c.x1 + 1 - lado) / 2, y0 = (c.y0 + c.y1 + 1 - lado) / 2;
     std::vector<unsigned char> saida(static_cast<size_t>(lado) * lado * 4, 0);
@@ -57,8 +57,7 @@ std::vector<unsigned char> Quadrado(const Image &imagem, const Caixa &c, int lad
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s <hicolor folder> <icon name> <size>...\n", argv[0]);
         return 2;
@@ -92,10 +91,9 @@ int main(int argc, char **argv)
         }
         std::vector<unsigned char> icone(static_cast<size_t>(tamanho) * tamanho * 4);
         // Alpha-weighted, so the keyed-out black does not darken the skull's edges.
-        stbir_resize_uint8_srgb(fonte.data(), lado, lado, 0, icone.data(), tamanho, tamanho, 0,
-                                4, 3, 0);
-        const std::filesystem::path pasta = std::filesystem::path(argv[1]) /
-            (std::to_string(tamanho) + "x" + std::to_string(tamanho)) / "apps";
+        stbir_resize_uint8_srgb(fonte.data(), lado, lado, 0, icone.data(), tamanho, tamanho, 0, 4, 3, 0);
+        const std::filesystem::path pasta =
+            std::filesystem::path(argv[1]) / (std::to_string(tamanho) + "x" + std::to_string(tamanho)) / "apps";
         std::filesystem::create_directories(pasta);
         const std::string arquivo = (pasta / (std::string(argv[2]) + ".png")).string();
         Image saida{icone.data(), tamanho, tamanho, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};

@@ -20,6 +20,8 @@ build=(
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
+    # the tree's code style
+    clang-format
     # packaging: the .deb's dependencies, the desktop-file and AppStream validators, a fresh root
     dpkg-dev desktop-file-utils appstream debootstrap
     # the web build and its tests in a headless browser

@@ -4,13 +4,12 @@
 namespace {
 constexpr float ESCALA_VIDA = 1.0f;
 constexpr float ESCALA_ARMA = 5.0f;
-constexpr int RECUO_POR_QUADRO = 4;  // pixels the weapon drops per frame of shot cooldown left
-constexpr float MARGEM = 20.0f;      // pixels from the window's edges to the life icons and the counts
+constexpr int RECUO_POR_QUADRO = 4;    // pixels the weapon drops per frame of shot cooldown left
+constexpr float MARGEM = 20.0f;        // pixels from the window's edges to the life icons and the counts
 constexpr float ESPACO_VIDAS = 10.0f;  // pixels between two life icons
 }  // namespace
 
-void DesenharHud(const Jogo &jogo, const Recursos &recursos)
-{
+void DesenharHud(const Jogo &jogo, const Recursos &recursos) {
     const float largura = (float)jogo.larguraTela;
     const float altura = (float)jogo.alturaTela;
 
@@ -23,8 +22,8 @@ void DesenharHud(const Jogo &jogo, const Recursos &recursos)
 
     // Centred, its bottom edge on the window's at rest; the cooldown kicks it down.
     const float xArma = largura / 2.0f - (float)recursos.texArma.width * ESCALA_ARMA / 2.0f;
-    const float yArma = (altura - (float)recursos.texArma.height * ESCALA_ARMA)
-                        + (float)(jogo.cooldownTiro * RECUO_POR_QUADRO);
+    const float yArma =
+        (altura - (float)recursos.texArma.height * ESCALA_ARMA) + (float)(jogo.cooldownTiro * RECUO_POR_QUADRO);
     DrawTextureEx(recursos.texArma, {xArma, yArma}, 0.0f, ESCALA_ARMA, WHITE);
 
     DrawCircle(jogo.larguraTela / 2, jogo.alturaTela / 2, 3.0f, GREEN);

@@ -36,8 +36,8 @@ void SpawnInimigo(Inimigo (&inimigos)[MAX_INIMIGOS], bool boss) {
         inimigo.posicao = Vector3{x, tipo.altura, z};
         inimigo.ativo = true;
         inimigo.boss = boss;
-        inimigo.vida = tipo.vidaMinima == tipo.vidaMaxima ? tipo.vidaMinima
-                                                          : GetRandomValue(tipo.vidaMinima, tipo.vidaMaxima);
+        inimigo.vida =
+            tipo.vidaMinima == tipo.vidaMaxima ? tipo.vidaMinima : GetRandomValue(tipo.vidaMinima, tipo.vidaMaxima);
         return;
     }
 }

@@ -21,15 +21,13 @@ struct TipoInimigo {
     float velocidade;     // world units per second
     int vidaMinima;       // strikes, drawn from vidaMinima..vidaMaxima at spawn
     int vidaMaxima;
-    int pontos;           // score for the kill
+    int pontos;  // score for the kill
 };
 
 constexpr TipoInimigo INIMIGO_NORMAL = {2.5f, 1.25f, 4.0f, 2.5f, 1, 3, 100};
 constexpr TipoInimigo INIMIGO_BOSS = {3.5f, 2.5f, 8.0f, 4.5f, 60, 60, 2000};
 
-constexpr const TipoInimigo &TipoDe(const Inimigo &inimigo) {
-    return inimigo.boss ? INIMIGO_BOSS : INIMIGO_NORMAL;
-}
+constexpr const TipoInimigo &TipoDe(const Inimigo &inimigo) { return inimigo.boss ? INIMIGO_BOSS : INIMIGO_NORMAL; }
 
 // Takes the first free slot and puts a new enemy at a random point of the spawn ring (arena.h).
 // A full pool changes nothing and draws no random number.

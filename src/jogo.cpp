@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr float ALTURA_OLHOS = 2.0f;      // world units
+constexpr float ALTURA_OLHOS = 2.0f;  // world units
 constexpr int VIDAS_INICIAIS = 3;
 
-constexpr float INTERVALO_SPAWN = 2.0f;   // seconds between normal enemies
+constexpr float INTERVALO_SPAWN = 2.0f;  // seconds between normal enemies
 constexpr int KILLS_POR_BOSS = 20;
 
-constexpr float DISTANCIA_CONTATO = 1.5f;   // horizontal, world units
-constexpr float TEMPO_INVENCIVEL = 1.5f;    // seconds after a hurt
+constexpr float DISTANCIA_CONTATO = 1.5f;  // horizontal, world units
+constexpr float TEMPO_INVENCIVEL = 1.5f;   // seconds after a hurt
 
-constexpr int COOLDOWN_TIRO = 10;           // play frames
-constexpr float TEMPO_MARCADOR = 0.15f;     // seconds
+constexpr int COOLDOWN_TIRO = 10;        // play frames
+constexpr float TEMPO_MARCADOR = 0.15f;  // seconds
 
 }  // namespace
 
@@ -174,7 +174,8 @@ int AcertarInimigo(Jogo &jogo, const Recursos &recursos, Ray raio) {
 
         const float h = TipoDe(inimigo).meiaAresta;
         const Vector3 meiaAresta = {h, h, h};
-        const BoundingBox caixa = {Vector3Subtract(inimigo.posicao, meiaAresta), Vector3Add(inimigo.posicao, meiaAresta)};
+        const BoundingBox caixa = {Vector3Subtract(inimigo.posicao, meiaAresta),
+                                   Vector3Add(inimigo.posicao, meiaAresta)};
         const RayCollision colisao = GetRayCollisionBox(raio, caixa);
         if (!colisao.hit) continue;
         if (atingido < 0 || colisao.distance < colisaoAtingida.distance) {

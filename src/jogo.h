@@ -10,21 +10,21 @@
 // The hit marker: where the last striking shot hit, and for how long it still shows.
 struct Marcador {
     Vector3 posicaoMarcador;
-    float tempoMarcador;   // seconds
+    float tempoMarcador;  // seconds
     bool marcadorVisivel;
 };
 
 struct Jogo {
-    int larguraTela;          // pixels
-    int alturaTela;           // pixels
-    bool jogando;             // false on the title screen, true once play has started
+    int larguraTela;  // pixels
+    int alturaTela;   // pixels
+    bool jogando;     // false on the title screen, true once play has started
     int vidas;
-    float tempoInvencivel;    // seconds
+    float tempoInvencivel;  // seconds
     int kills;
     int score;
     int ultimoKillsBoss;
-    float timerSpawn;         // seconds
-    int cooldownTiro;         // play frames
+    float timerSpawn;  // seconds
+    int cooldownTiro;  // play frames
     Inimigo inimigos[MAX_INIMIGOS];
     Marcador marcador;
     Camera3D camera;

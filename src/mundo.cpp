@@ -7,8 +7,7 @@ constexpr float LIMIAR_FLASH = 1.2f;      // seconds of invulnerability left abo
 constexpr float TAMANHO_MARCADOR = 2.0f;  // billboard height, world units
 }  // namespace
 
-void DesenharMundo(const Jogo &jogo, const Recursos &recursos)
-{
+void DesenharMundo(const Jogo &jogo, const Recursos &recursos) {
     ClearBackground(BLACK);
     if (jogo.tempoInvencivel > LIMIAR_FLASH) ClearBackground(MAROON);
 

@@ -6,29 +6,25 @@
 #include "mundo.h"
 #include "titulo.h"
 
-void RodarQuadroDeTitulo(Jogo &jogo, const Recursos &recursos)
-{
+void RodarQuadroDeTitulo(Jogo &jogo, const Recursos &recursos) {
     TransicaoDeInicio(jogo, recursos);
     DesenharQuadroDeTitulo(jogo, (float)GetTime());
 }
 
-void RodarQuadroDeJogo(Jogo &jogo, const Recursos &recursos)
-{
+void RodarQuadroDeJogo(Jogo &jogo, const Recursos &recursos) {
     const float tempoFrame = GetFrameTime();
     const bool botaoPressionado = TiroPressionado();
     AtualizarJogo(jogo, recursos, tempoFrame, botaoPressionado);
     DesenharQuadroDeJogo(jogo, recursos);
 }
 
-void DesenharQuadroDeTitulo(const Jogo &jogo, float tempo)
-{
+void DesenharQuadroDeTitulo(const Jogo &jogo, float tempo) {
     BeginDrawing();
     DesenharTitulo(jogo, tempo);
     EndDrawing();
 }
 
-void DesenharQuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
-{
+void DesenharQuadroDeJogo(const Jogo &jogo, const Recursos &recursos) {
     BeginDrawing();
     DesenharMundo(jogo, recursos);
     DesenharHud(jogo, recursos);

@@ -1,7 +1,6 @@
 #include "textura.h"
 
-Texture2D CarregarTexturaBinaria(const unsigned char *dados, unsigned int tamanho)
-{
+Texture2D CarregarTexturaBinaria(const unsigned char *dados, unsigned int tamanho) {
     Image imagem = LoadImageFromMemory(".png", dados, (int)tamanho);
     if (imagem.data == nullptr) return Texture2D{};
 

@@ -11,37 +11,24 @@ constexpr int COLUNAS_LOGO = 29;
 
 // Lit where the character is '1'. Every row is COLUNAS_LOGO characters, trailing spaces included.
 constexpr const char *LOGO[LINHAS_LOGO] = {
-    "1   1   11111   11111   11111",
-    "1  1      1        1    1    ",
-    "111       1       1     1111 ",
-    "1  1      1      1      1    ",
-    "1   1   11111   11111   11111",
+    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
+    "1  1      1      1      1    ", "1   1   11111   11111   11111",
 };
 
-constexpr int TAMANHO_BLOCO = 15;                // pitch of the logo grid, pixels
-constexpr int LADO_CELULA = TAMANHO_BLOCO - 2;   // 2 px of background between cells
-constexpr Color COR_REFLEXO = {0, 50, 0, 100};   // a dim green once blended over black
+constexpr int TAMANHO_BLOCO = 15;               // pitch of the logo grid, pixels
+constexpr int LADO_CELULA = TAMANHO_BLOCO - 2;  // 2 px of background between cells
+constexpr Color COR_REFLEXO = {0, 50, 0, 100};  // a dim green once blended over black
 constexpr const char *TEXTO_CREDITO = "BY KIZE TEAM";
 
 }  // namespace
 
-float OndaDaColuna(float tempo, int coluna)
-{
-    return (sinf(tempo * 4.0f + (float)coluna * 0.2f) + 1.0f) / 2.0f;
-}
+float OndaDaColuna(float tempo, int coluna) { return (sinf(tempo * 4.0f + (float)coluna * 0.2f) + 1.0f) / 2.0f; }
 
-unsigned char VerdeDaOnda(float onda)
-{
-    return (unsigned char)(int)(onda * 105.0f + 150.0f);
-}
+unsigned char VerdeDaOnda(float onda) { return (unsigned char)(int)(onda * 105.0f + 150.0f); }
 
-float PulsoDoConvite(float tempo)
-{
-    return (sinf(tempo * 6.0f) + 1.0f) / 2.0f;
-}
+float PulsoDoConvite(float tempo) { return (sinf(tempo * 6.0f) + 1.0f) / 2.0f; }
 
-void DesenharTitulo(const Jogo &jogo, float tempo)
-{
+void DesenharTitulo(const Jogo &jogo, float tempo) {
     ClearBackground(BLACK);
 
     // Integer layout: each division truncates, as the positions below rely on.
@@ -64,8 +51,8 @@ void DesenharTitulo(const Jogo &jogo, float tempo)
     for (int i = 0; i < LINHAS_LOGO; i++) {
         for (int j = 0; j < COLUNAS_LOGO; j++) {
             if (LOGO[i][j] != '1') continue;
-            DrawRectangle(inicioX + j * TAMANHO_BLOCO, inicioY + 100 + ((4 - i) * TAMANHO_BLOCO) / 2,
-                          LADO_CELULA, LADO_CELULA / 2, COR_REFLEXO);
+            DrawRectangle(inicioX + j * TAMANHO_BLOCO, inicioY + 100 + ((4 - i) * TAMANHO_BLOCO) / 2, LADO_CELULA,
+                          LADO_CELULA / 2, COR_REFLEXO);
         }
     }
 

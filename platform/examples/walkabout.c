@@ -8,8 +8,7 @@
 #include <stdlib.h>
 
 // A soft round sprite, built in memory so the example needs no files.
-static Texture2D MakeBallTexture(int size, Color color)
-{
+static Texture2D MakeBallTexture(int size, Color color) {
     Image img = {malloc((size_t)size * size * 4), size, size, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     unsigned char *px = (unsigned char *)img.data;
     const float r = size / 2.0f;
@@ -29,8 +28,7 @@ static Texture2D MakeBallTexture(int size, Color color)
     return texture;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Initialisation
     const int screenWidth = 800, screenHeight = 450;
     const int frameLimit = argc > 1 ? atoi(argv[1]) : 0;

@@ -33,18 +33,23 @@ constexpr float kLimiterAttackStep = 1.0f / 128;
 constexpr int kLimiterHoldFrames = kDeviceRate / 20;  // 50 ms
 constexpr float kLimiterReleaseSeconds = 0.05f;
 
-struct {
+struct AudioState {
     bool ready = false;
     SDL_AudioDeviceID device = 0;
     std::vector<rAudioBuffer *> sounds;  // guarded by the device lock while the device is open
     float limiterGain = 1.0f;            // limiter state, touched only by the callback
     int limiterHold = 0;
-} audio;
+};
+AudioState state;
 
 // The device lock is the mutex the callback runs under.
 struct DeviceLock {
-    DeviceLock() { if (audio.device) SDL_LockAudioDevice(audio.device); }
-    ~DeviceLock() { if (audio.device) SDL_UnlockAudioDevice(audio.device); }
+    DeviceLock() {
+        if (state.device) SDL_LockAudioDevice(state.device);
+    }
+    ~DeviceLock() {
+        if (state.device) SDL_UnlockAudioDevice(state.device);
+    }
     DeviceLock(const DeviceLock &) = delete;
     DeviceLock &operator=(const DeviceLock &) = delete;
 };
@@ -60,7 +65,7 @@ float PanGain(float p) { return 0.5f * p * (3.0f - p * p); }
 void Limit(float *out, int frames) {
     static const float release = 1.0f - std::exp(-1.0f / (kLimiterReleaseSeconds * kDeviceRate));
     constexpr int kChunk = 1024;
-    float gain = audio.limiterGain;
+    float gain = state.limiterGain;
     for (int base = 0; base < frames; base += kChunk) {
         const int n = std::min(kChunk, frames - base);
         float *o = out + 2 * base;
@@ -72,28 +77,28 @@ void Limit(float *out, int frames) {
             allowed[i] = next;
         }
         for (int i = 0; i < n; i++) {
-            if (audio.limiterHold > 0) {
-                audio.limiterHold--;
+            if (state.limiterHold > 0) {
+                state.limiterHold--;
             } else if (gain < 1.0f) {
                 gain += (1.0f - gain) * release;
                 if (gain > 0.9999f) gain = 1.0f;  // a -80 dB step, then the sum is exact again
             }
             if (allowed[i] < 1.0f && allowed[i] <= gain) {
                 gain = allowed[i];
-                audio.limiterHold = kLimiterHoldFrames;  // no pumping between the peaks of a loud passage
+                state.limiterHold = kLimiterHoldFrames;  // no pumping between the peaks of a loud passage
             }
             o[2 * i] *= gain;
             o[2 * i + 1] *= gain;
         }
     }
-    audio.limiterGain = gain;
+    state.limiterGain = gain;
 }
 
 void MixCallback(void *, Uint8 *stream, int len) {
     float *out = reinterpret_cast<float *>(stream);
     const int frames = len / static_cast<int>(kDeviceChannels * sizeof(float));
     std::fill(out, out + frames * kDeviceChannels, 0.0f);
-    for (rAudioBuffer *b : audio.sounds) {
+    for (rAudioBuffer *b : state.sounds) {
         if (!b->playing) continue;
         const float gl = b->volume * PanGain(b->pan);
         const float gr = b->volume * PanGain(1.0f - b->pan);
@@ -167,10 +172,10 @@ void StopDeviceAtExit() { mixer::StopDevice(); }
 namespace mixer {
 
 void StopDevice() {
-    if (!audio.device) return;
-    SDL_CloseAudioDevice(audio.device);  // waits for a running callback, then ends the thread
-    audio.device = 0;
-    audio.ready = false;
+    if (!state.device) return;
+    SDL_CloseAudioDevice(state.device);  // waits for a running callback, then ends the thread
+    state.device = 0;
+    state.ready = false;
 }
 
 }  // namespace mixer
@@ -178,7 +183,7 @@ void StopDevice() {
 extern "C" {
 
 void InitAudioDevice(void) {
-    if (audio.ready) {
+    if (state.ready) {
         TraceLog(LOG_WARNING, "AUDIO: Device already initialized");
         return;
     }
@@ -195,18 +200,18 @@ void InitAudioDevice(void) {
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts to whatever the hardware takes, the callback always
     // sees float32 stereo at 44,100 Hz.
-    audio.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio.device == 0) {
+    state.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (state.device == 0) {
         TraceLog(LOG_WARNING, "AUDIO: Failed to initialize playback device: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    audio.limiterGain = 1.0f;
-    audio.limiterHold = 0;
+    state.limiterGain = 1.0f;
+    state.limiterHold = 0;
     static const bool atExitSet = std::atexit(StopDeviceAtExit) == 0;
     (void)atExitSet;
-    SDL_PauseAudioDevice(audio.device, 0);
-    audio.ready = true;
+    SDL_PauseAudioDevice(state.device, 0);
+    state.ready = true;
 
     TraceLog(LOG_INFO, "AUDIO: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Backend:       SDL2 / %s", SDL_GetCurrentAudioDriver());
@@ -216,18 +221,18 @@ void InitAudioDevice(void) {
     TraceLog(LOG_INFO, "    > Periods size:  %i", static_cast<int>(have.samples));
 }
 
-bool IsAudioDeviceReady(void) { return audio.ready; }
+bool IsAudioDeviceReady(void) { return state.ready; }
 
 void CloseAudioDevice(void) {
-    if (!audio.ready) {
+    if (!state.ready) {
         TraceLog(LOG_WARNING, "AUDIO: Device could not be closed, not currently initialized");
         return;
     }
-    SDL_CloseAudioDevice(audio.device);  // waits for a running callback to finish
-    audio.device = 0;
+    SDL_CloseAudioDevice(state.device);  // waits for a running callback to finish
+    state.device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio.ready = false;
-    for (rAudioBuffer *b : audio.sounds) b->playing = false;
+    state.ready = false;
+    for (rAudioBuffer *b : state.sounds) b->playing = false;
     TraceLog(LOG_INFO, "AUDIO: Device closed successfully");
 }
 
@@ -235,7 +240,7 @@ Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
     const bool usable = wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels > 0 &&
                         (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);
-    if (!audio.ready || !usable) {
+    if (!state.ready || !usable) {
         // As raylib 5.0 reports it when it has no device rate to convert to.
         TraceLog(LOG_WARNING, "SOUND: Failed to get frame count for format conversion");
         TraceLog(LOG_WARNING, "AUDIO: Failed to create data conversion pipeline");
@@ -252,7 +257,7 @@ Sound LoadSoundFromWave(Wave wave) {
     }
     {
         DeviceLock lock;
-        audio.sounds.push_back(b);
+        state.sounds.push_back(b);
     }
     Sound sound{};
     sound.stream.buffer = b;
@@ -269,7 +274,7 @@ void UnloadSound(Sound sound) {
     if (!b) return;
     {
         DeviceLock lock;
-        audio.sounds.erase(std::remove(audio.sounds.begin(), audio.sounds.end(), b), audio.sounds.end());
+        state.sounds.erase(std::remove(state.sounds.begin(), state.sounds.end(), b), state.sounds.end());
     }
     free(b->data);
     delete b;
@@ -277,7 +282,7 @@ void UnloadSound(Sound sound) {
 
 void PlaySound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (!b || !audio.ready) return;
+    if (!b || !state.ready) return;
     DeviceLock lock;
     b->cursor = 0;  // one voice per sound: a playing sound restarts from its first frame
     b->playing = true;

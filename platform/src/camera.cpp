@@ -8,17 +8,16 @@
 
 namespace {
 
-constexpr float kMoveSpeed = 5.4f;          // world units per second (0.09 per frame at 60 FPS)
-constexpr float kKeyTurnSpeed = 1.8f;       // rad per second (0.03 per frame at 60 FPS)
-constexpr float kMouseSensitivity = 0.003f; // rad per pixel, not scaled by the frame time
-constexpr float kGamepadTurnSpeed = 0.36f;  // rad per second at full stick (0.006 per frame at 60 FPS)
-constexpr float kOrbitalSpeed = 0.5f;       // rad per second
-constexpr float kRollSpeed = 1.8f;          // rad per second, free camera only
-constexpr float kStickWalk = 0.25f;         // left stick deflection that takes a step
-constexpr float kPitchMargin = 0.001f;      // rad kept from straight up or down
+constexpr float kMoveSpeed = 5.4f;           // world units per second (0.09 per frame at 60 FPS)
+constexpr float kKeyTurnSpeed = 1.8f;        // rad per second (0.03 per frame at 60 FPS)
+constexpr float kMouseSensitivity = 0.003f;  // rad per pixel, not scaled by the frame time
+constexpr float kGamepadTurnSpeed = 0.36f;   // rad per second at full stick (0.006 per frame at 60 FPS)
+constexpr float kOrbitalSpeed = 0.5f;        // rad per second
+constexpr float kRollSpeed = 1.8f;           // rad per second, free camera only
+constexpr float kStickWalk = 0.25f;          // left stick deflection that takes a step
+constexpr float kPitchMargin = 0.001f;       // rad kept from straight up or down
 
-void Translate(Camera *camera, Vector3 offset)
-{
+void Translate(Camera *camera, Vector3 offset) {
     camera->position = Vector3Add(camera->position, offset);
     camera->target = Vector3Add(camera->target, offset);
 }
@@ -27,20 +26,13 @@ void Translate(Camera *camera, Vector3 offset)
 
 extern "C" {
 
-Vector3 GetCameraForward(Camera *camera)
-{
-    return Vector3Normalize(Vector3Subtract(camera->target, camera->position));
-}
+Vector3 GetCameraForward(Camera *camera) { return Vector3Normalize(Vector3Subtract(camera->target, camera->position)); }
 
 Vector3 GetCameraUp(Camera *camera) { return Vector3Normalize(camera->up); }
 
-Vector3 GetCameraRight(Camera *camera)
-{
-    return Vector3CrossProduct(GetCameraForward(camera), GetCameraUp(camera));
-}
+Vector3 GetCameraRight(Camera *camera) { return Vector3CrossProduct(GetCameraForward(camera), GetCameraUp(camera)); }
 
-void CameraMoveForward(Camera *camera, float distance, bool moveInWorldPlane)
-{
+void CameraMoveForward(Camera *camera, float distance, bool moveInWorldPlane) {
     Vector3 forward = GetCameraForward(camera);
     if (moveInWorldPlane) {
         forward.y = 0.0f;
@@ -49,13 +41,9 @@ void CameraMoveForward(Camera *camera, float distance, bool moveInWorldPlane)
     Translate(camera, Vector3Scale(forward, distance));
 }
 
-void CameraMoveUp(Camera *camera, float distance)
-{
-    Translate(camera, Vector3Scale(GetCameraUp(camera), distance));
-}
+void CameraMoveUp(Camera *camera, float distance) { Translate(camera, Vector3Scale(GetCameraUp(camera), distance)); }
 
-void CameraMoveRight(Camera *camera, float distance, bool moveInWorldPlane)
-{
+void CameraMoveRight(Camera *camera, float distance, bool moveInWorldPlane) {
     Vector3 right = GetCameraRight(camera);
     if (moveInWorldPlane) {
         right.y = 0.0f;
@@ -64,23 +52,22 @@ void CameraMoveRight(Camera *camera, float distance, bool moveInWorldPlane)
     Translate(camera, Vector3Scale(right, distance));
 }
 
-void CameraMoveToTarget(Camera *camera, float delta)
-{
+void CameraMoveToTarget(Camera *camera, float delta) {
     float distance = Vector3Distance(camera->position, camera->target) + delta;
     if (distance <= 0.0f) distance = 0.001f;
     camera->position = Vector3Add(camera->target, Vector3Scale(GetCameraForward(camera), -distance));
 }
 
-void CameraYaw(Camera *camera, float angle, bool rotateAroundTarget)
-{
+void CameraYaw(Camera *camera, float angle, bool rotateAroundTarget) {
     const Vector3 up = GetCameraUp(camera);
     const Vector3 view = Vector3RotateByAxisAngle(Vector3Subtract(camera->target, camera->position), up, angle);
-    if (rotateAroundTarget) camera->position = Vector3Subtract(camera->target, view);
-    else camera->target = Vector3Add(camera->position, view);
+    if (rotateAroundTarget)
+        camera->position = Vector3Subtract(camera->target, view);
+    else
+        camera->target = Vector3Add(camera->position, view);
 }
 
-void CameraPitch(Camera *camera, float angle, bool lockView, bool rotateAroundTarget, bool rotateUp)
-{
+void CameraPitch(Camera *camera, float angle, bool lockView, bool rotateAroundTarget, bool rotateUp) {
     const Vector3 up = GetCameraUp(camera);
     Vector3 view = Vector3Subtract(camera->target, camera->position);
 
@@ -94,24 +81,21 @@ void CameraPitch(Camera *camera, float angle, bool lockView, bool rotateAroundTa
 
     const Vector3 right = GetCameraRight(camera);
     view = Vector3RotateByAxisAngle(view, right, angle);
-    if (rotateAroundTarget) camera->position = Vector3Subtract(camera->target, view);
-    else camera->target = Vector3Add(camera->position, view);
+    if (rotateAroundTarget)
+        camera->position = Vector3Subtract(camera->target, view);
+    else
+        camera->target = Vector3Add(camera->position, view);
 
     if (rotateUp) camera->up = Vector3RotateByAxisAngle(camera->up, right, angle);
 }
 
-void CameraRoll(Camera *camera, float angle)
-{
+void CameraRoll(Camera *camera, float angle) {
     camera->up = Vector3RotateByAxisAngle(camera->up, GetCameraForward(camera), angle);
 }
 
-Matrix GetCameraViewMatrix(Camera *camera)
-{
-    return MatrixLookAt(camera->position, camera->target, camera->up);
-}
+Matrix GetCameraViewMatrix(Camera *camera) { return MatrixLookAt(camera->position, camera->target, camera->up); }
 
-Matrix GetCameraProjectionMatrix(Camera *camera, float aspect)
-{
+Matrix GetCameraProjectionMatrix(Camera *camera, float aspect) {
     if (camera->projection == CAMERA_ORTHOGRAPHIC) {
         const double top = camera->fovy / 2.0, right = top * aspect;
         return MatrixOrtho(-right, right, -top, top, CAMERA_CULL_DISTANCE_NEAR, CAMERA_CULL_DISTANCE_FAR);
@@ -119,8 +103,7 @@ Matrix GetCameraProjectionMatrix(Camera *camera, float aspect)
     return MatrixPerspective(camera->fovy * DEG2RAD, aspect, CAMERA_CULL_DISTANCE_NEAR, CAMERA_CULL_DISTANCE_FAR);
 }
 
-void UpdateCamera(Camera *camera, int mode)
-{
+void UpdateCamera(Camera *camera, int mode) {
     if (camera == nullptr || mode == CAMERA_CUSTOM) return;
 
     const Vector2 mouse = GetMouseDelta();

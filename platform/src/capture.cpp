@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int kGifFrameStep = 10;     // every 10th frame goes into the GIF
+constexpr int kGifFrameStep = 10;         // every 10th frame goes into the GIF
 constexpr int kIndicatorHalfPeriod = 15;  // frames the recording indicator stays on or off
-constexpr int kMaxGifDelayCs = 65535;  // the GIF delay field is 16 bits of centiseconds
-constexpr int kMaxNameTries = 100000;  // names tried past existing files before giving up
+constexpr int kMaxGifDelayCs = 65535;     // the GIF delay field is 16 bits of centiseconds
+constexpr int kMaxNameTries = 100000;     // names tried past existing files before giving up
 
-struct {
+struct CaptureState {
     bool haveBase = false;
     std::string base;  // the working directory of the session; files go there
     int counter = 0;   // shared by screenshots and GIFs, from 0 in each run of the program
@@ -39,25 +39,26 @@ struct {
     // Each frame is shown until the next one was taken, so a frame is written only once the
     // next capture (or the stop) tells how long that is. The delays are rounded from the
     // recording's own clock as a running total, so they add up to the time recorded.
-    double startTime = 0;        // GetTime() when the recording started
-    int writtenCs = 0;           // delays written so far, centiseconds
+    double startTime = 0;  // GetTime() when the recording started
+    int writtenCs = 0;     // delays written so far, centiseconds
     bool havePending = false;
     std::vector<GifByteType> pendingIndices;
     GifColorType pendingPalette[256] = {};
-} cap;
+};
+CaptureState state;
 
 // The directory is taken when the window's first frame ends, that is just after InitWindow.
 void TakeBase() {
-    if (cap.haveBase) return;
+    if (state.haveBase) return;
     char buf[4096];
-    cap.base = getcwd(buf, sizeof buf) ? buf : ".";
-    cap.haveBase = true;
+    state.base = getcwd(buf, sizeof buf) ? buf : ".";
+    state.haveBase = true;
 }
 
 std::string InBase(const char *fileName) {
     TakeBase();
     if (fileName[0] == '/') return fileName;
-    return cap.base + "/" + fileName;
+    return state.base + "/" + fileName;
 }
 
 // Creates the next free numbered file from `number` on, never following a link or replacing
@@ -114,12 +115,12 @@ void NumberedScreenshot() {
     std::string path;
     if (!png) {
         char name[64];
-        snprintf(name, sizeof name, "screenshot%03i.png", cap.counter);
+        snprintf(name, sizeof name, "screenshot%03i.png", state.counter);
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: the frame could not be read or encoded",
                  InBase(name).c_str());
         return;
     }
-    const int fd = CreateNumbered("screenshot%03i.png", cap.counter, path);
+    const int fd = CreateNumbered("screenshot%03i.png", state.counter, path);
     const bool ok = fd >= 0 && FinishFile(fd, path, png, static_cast<size_t>(size));
     const int err = errno;
     capture::FreePng(png);
@@ -157,46 +158,46 @@ int AppendGifBytes(GifFileType *gif, const GifByteType *bytes, int size) {
 // Ends a recording without saving it.
 void DropGif() {
     int err = 0;
-    if (cap.gif) EGifCloseFile(cap.gif, &err);
-    cap.gif = nullptr;
-    cap.recording = false;
-    cap.havePending = false;
-    std::vector<unsigned char>().swap(cap.gifBytes);
+    if (state.gif) EGifCloseFile(state.gif, &err);
+    state.gif = nullptr;
+    state.recording = false;
+    state.havePending = false;
+    std::vector<unsigned char>().swap(state.gifBytes);
 }
 
 // Starts encoding into memory; the file is written when the recording stops.
 bool BeginGif(int width, int height) {
     int err = 0;
-    cap.gifBytes.clear();
-    cap.gif = EGifOpen(&cap.gifBytes, AppendGifBytes, &err);
-    if (!cap.gif) return false;
-    EGifSetGifVersion(cap.gif, true);
+    state.gifBytes.clear();
+    state.gif = EGifOpen(&state.gifBytes, AppendGifBytes, &err);
+    if (!state.gif) return false;
+    EGifSetGifVersion(state.gif, true);
     static const GifByteType kLoopForever[3] = {1, 0, 0};
-    const bool ok = EGifPutScreenDesc(cap.gif, width, height, 8, 0, nullptr) == GIF_OK &&
-                    EGifPutExtensionLeader(cap.gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-                    EGifPutExtensionBlock(cap.gif, 11, "NETSCAPE2.0") == GIF_OK &&
-                    EGifPutExtensionBlock(cap.gif, 3, kLoopForever) == GIF_OK &&
-                    EGifPutExtensionTrailer(cap.gif) == GIF_OK;
+    const bool ok = EGifPutScreenDesc(state.gif, width, height, 8, 0, nullptr) == GIF_OK &&
+                    EGifPutExtensionLeader(state.gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+                    EGifPutExtensionBlock(state.gif, 11, "NETSCAPE2.0") == GIF_OK &&
+                    EGifPutExtensionBlock(state.gif, 3, kLoopForever) == GIF_OK &&
+                    EGifPutExtensionTrailer(state.gif) == GIF_OK;
     if (!ok) return false;
-    cap.gifWidth = width;
-    cap.gifHeight = height;
-    cap.gifFrames = 0;
-    cap.writtenCs = 0;
-    cap.havePending = false;
-    cap.startTime = GetTime();
+    state.gifWidth = width;
+    state.gifHeight = height;
+    state.gifFrames = 0;
+    state.writtenCs = 0;
+    state.havePending = false;
+    state.startTime = GetTime();
     return true;
 }
 
 // Writes the pending frame, shown until `until` (seconds of GetTime()).
 bool WritePendingFrame(double until) {
-    if (!cap.havePending) return true;
-    cap.havePending = false;
+    if (!state.havePending) return true;
+    state.havePending = false;
     // Rounded as a running total, so the delays never drift from the recording's clock.
-    const long totalCs = std::lround((until - cap.startTime) * 100.0);
-    const int delay = static_cast<int>(std::clamp(totalCs - cap.writtenCs, 0L, static_cast<long>(kMaxGifDelayCs)));
-    cap.writtenCs += delay;
+    const long totalCs = std::lround((until - state.startTime) * 100.0);
+    const int delay = static_cast<int>(std::clamp(totalCs - state.writtenCs, 0L, static_cast<long>(kMaxGifDelayCs)));
+    state.writtenCs += delay;
 
-    ColorMapObject *map = GifMakeMapObject(256, cap.pendingPalette);
+    ColorMapObject *map = GifMakeMapObject(256, state.pendingPalette);
     if (!map) return false;
     GraphicsControlBlock gcb{};
     gcb.DisposalMode = DISPOSE_DO_NOT;
@@ -204,13 +205,13 @@ bool WritePendingFrame(double until) {
     gcb.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType ext[4];
     EGifGCBToExtension(&gcb, ext);
-    bool ok = EGifPutExtension(cap.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
-              EGifPutImageDesc(cap.gif, 0, 0, cap.gifWidth, cap.gifHeight, false, map) == GIF_OK;
-    for (int y = 0; ok && y < cap.gifHeight; y++)
-        ok = EGifPutLine(cap.gif, cap.pendingIndices.data() + static_cast<size_t>(y) * cap.gifWidth,
-                         cap.gifWidth) == GIF_OK;
+    bool ok = EGifPutExtension(state.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
+              EGifPutImageDesc(state.gif, 0, 0, state.gifWidth, state.gifHeight, false, map) == GIF_OK;
+    for (int y = 0; ok && y < state.gifHeight; y++)
+        ok = EGifPutLine(state.gif, state.pendingIndices.data() + static_cast<size_t>(y) * state.gifWidth,
+                         state.gifWidth) == GIF_OK;
     GifFreeMapObject(map);
-    if (ok) cap.gifFrames++;
+    if (ok) state.gifFrames++;
     return ok;
 }
 
@@ -218,30 +219,30 @@ bool WritePendingFrame(double until) {
 // becomes the pending frame; the one pending before it is written, shown until now.
 // Entries past the palette size giflib returns are unused but still written (GIF wants 2^n).
 bool AddGifFrame(const unsigned char *rgba, double now) {
-    const size_t n = static_cast<size_t>(cap.gifWidth) * cap.gifHeight;
-    cap.red.resize(n);
-    cap.green.resize(n);
-    cap.blue.resize(n);
-    cap.indices.resize(n);
+    const size_t n = static_cast<size_t>(state.gifWidth) * state.gifHeight;
+    state.red.resize(n);
+    state.green.resize(n);
+    state.blue.resize(n);
+    state.indices.resize(n);
     for (size_t i = 0; i < n; i++) {
-        cap.red[i] = rgba[4 * i];
-        cap.green[i] = rgba[4 * i + 1];
-        cap.blue[i] = rgba[4 * i + 2];
+        state.red[i] = rgba[4 * i];
+        state.green[i] = rgba[4 * i + 1];
+        state.blue[i] = rgba[4 * i + 2];
     }
     GifColorType palette[256] = {};
     int paletteSize = 256;
-    if (GifQuantizeBuffer(cap.gifWidth, cap.gifHeight, &paletteSize, cap.red.data(), cap.green.data(),
-                          cap.blue.data(), cap.indices.data(), palette) != GIF_OK)
+    if (GifQuantizeBuffer(state.gifWidth, state.gifHeight, &paletteSize, state.red.data(), state.green.data(),
+                          state.blue.data(), state.indices.data(), palette) != GIF_OK)
         return false;
     // giflib builds the palette from colours cut to 5 bits a channel (white would come out as
     // 248); each entry becomes the true mean of the pixels that use it, so flat colours are exact.
     unsigned long sum[256][3] = {};
     unsigned long count[256] = {};
     for (size_t i = 0; i < n; i++) {
-        const GifByteType k = cap.indices[i];
-        sum[k][0] += cap.red[i];
-        sum[k][1] += cap.green[i];
-        sum[k][2] += cap.blue[i];
+        const GifByteType k = state.indices[i];
+        sum[k][0] += state.red[i];
+        sum[k][1] += state.green[i];
+        sum[k][2] += state.blue[i];
         count[k]++;
     }
     for (int k = 0; k < paletteSize; k++) {
@@ -251,14 +252,14 @@ bool AddGifFrame(const unsigned char *rgba, double now) {
         palette[k].Blue = static_cast<GifByteType>((sum[k][2] + count[k] / 2) / count[k]);
     }
     if (!WritePendingFrame(now)) return false;
-    cap.pendingIndices.swap(cap.indices);
-    std::copy(palette, palette + 256, cap.pendingPalette);
-    cap.havePending = true;
+    state.pendingIndices.swap(state.indices);
+    std::copy(palette, palette + 256, state.pendingPalette);
+    state.havePending = true;
     return true;
 }
 
 bool CaptureGifFrame() {
-    unsigned char *rgba = rl::ReadScreenPixels(cap.gifWidth, cap.gifHeight);
+    unsigned char *rgba = rl::ReadScreenPixels(state.gifWidth, state.gifHeight);
     const bool ok = rgba && AddGifFrame(rgba, GetTime());
     free(rgba);
     if (!ok) {
@@ -271,9 +272,9 @@ bool CaptureGifFrame() {
 // A file is created and removed again at the start, so a directory that cannot be written is
 // reported now rather than after the recording; the GIF itself appears only once complete.
 void StartGif() {
-    cap.counter++;  // raylib counts up before it starts a recording
+    state.counter++;  // raylib counts up before it starts a recording
     std::string path;
-    const int fd = CreateNumbered("screenrec%03i.gif", cap.counter, path);
+    const int fd = CreateNumbered("screenrec%03i.gif", state.counter, path);
     if (fd < 0) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF recording could not be started: %s", path.c_str(),
                  strerror(errno));
@@ -286,25 +287,25 @@ void StartGif() {
         DropGif();
         return;
     }
-    cap.recording = true;
-    cap.frameCounter = 0;
-    cap.gifNumber = cap.counter;
+    state.recording = true;
+    state.frameCounter = 0;
+    state.gifNumber = state.counter;
     TraceLog(LOG_INFO, "SYSTEM: Start animated GIF recording: %s", path.c_str() + path.rfind('/') + 1);
 }
 
 void StopGif() {
     // A recording stopped before its first 10th frame still gets the frame just shown.
-    if (cap.gifFrames == 0 && !cap.havePending && !CaptureGifFrame()) return;
+    if (state.gifFrames == 0 && !state.havePending && !CaptureGifFrame()) return;
     const bool framesOk = WritePendingFrame(GetTime());
     int closeErr = 0;
-    const int err = EGifCloseFile(cap.gif, &closeErr);  // writes the trailer into gifBytes
-    cap.gif = nullptr;
-    cap.recording = false;
+    const int err = EGifCloseFile(state.gif, &closeErr);  // writes the trailer into gifBytes
+    state.gif = nullptr;
+    state.recording = false;
     std::string path;
     if (!framesOk || err != GIF_OK) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF could not be saved: the encoder failed");
-    } else if (const int fd = CreateNumbered("screenrec%03i.gif", cap.gifNumber, path);
-               fd < 0 || !FinishFile(fd, path, cap.gifBytes.data(), cap.gifBytes.size())) {
+    } else if (const int fd = CreateNumbered("screenrec%03i.gif", state.gifNumber, path);
+               fd < 0 || !FinishFile(fd, path, state.gifBytes.data(), state.gifBytes.size())) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved: %s", path.c_str(), strerror(errno));
     } else {
         TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
@@ -319,11 +320,11 @@ namespace capture {
 
 void BeforeSwap() {
     TakeBase();
-    if (!cap.recording) return;
-    cap.frameCounter++;
-    if (cap.frameCounter % kGifFrameStep == 0 && !CaptureGifFrame()) return;
+    if (!state.recording) return;
+    state.frameCounter++;
+    if (state.frameCounter % kGifFrameStep == 0 && !CaptureGifFrame()) return;
     // Drawn after the capture, so the indicator is on screen but never in the GIF.
-    if ((cap.frameCounter / kIndicatorHalfPeriod) % 2 == 1) {
+    if ((state.frameCounter / kIndicatorHalfPeriod) % 2 == 1) {
         const int h = GetScreenHeight();
         DrawCircle(30, h - 20, 10, MAROON);
         DrawText("GIF RECORDING", 50, h - 25, 10, RED);
@@ -335,20 +336,22 @@ void AfterPoll() {
     TakeBase();
     if (!IsKeyPressed(KEY_F12)) return;
     if (IsKeyDown(KEY_LEFT_CONTROL)) {
-        if (cap.recording) StopGif();
-        else StartGif();
+        if (state.recording)
+            StopGif();
+        else
+            StartGif();
     } else {
         NumberedScreenshot();
-        cap.counter++;
+        state.counter++;
     }
 }
 
 void Close() {
     // A recording still running when the game closes (Escape, the close button) is saved:
     // throwing it away without a word would lose what the player meant to keep.
-    if (cap.recording) StopGif();
+    if (state.recording) StopGif();
     DropGif();
-    cap.haveBase = false;  // the next window takes the directory afresh
+    state.haveBase = false;  // the next window takes the directory afresh
 }
 
 }  // namespace capture

@@ -13,8 +13,7 @@ extern "C" {
 
 // With no window the screen size is 0; the point is then taken as the centre of the view
 // (aspect 1), so the ray runs along the camera's line of sight instead of becoming NaN.
-Ray GetMouseRay(Vector2 mousePosition, Camera camera)
-{
+Ray GetMouseRay(Vector2 mousePosition, Camera camera) {
     const int width = GetScreenWidth(), height = GetScreenHeight();
     float x = 0.0f, y = 0.0f;
     double aspect = 1.0;
@@ -37,20 +36,18 @@ Ray GetMouseRay(Vector2 mousePosition, Camera camera)
     const Vector3 farPoint = Vector3Unproject(Vector3{x, y, 1.0f}, projection, view);
 
     Ray ray;
-    ray.position = camera.projection == CAMERA_ORTHOGRAPHIC
-                       ? Vector3Unproject(Vector3{x, y, -1.0f}, projection, view)
-                       : camera.position;
+    ray.position = camera.projection == CAMERA_ORTHOGRAPHIC ? Vector3Unproject(Vector3{x, y, -1.0f}, projection, view)
+                                                            : camera.position;
     ray.direction = Vector3Normalize(Vector3Subtract(farPoint, nearPoint));
     return ray;
 }
 
-RayCollision GetRayCollisionBox(Ray ray, BoundingBox box)
-{
+RayCollision GetRayCollisionBox(Ray ray, BoundingBox box) {
     const Vector3 p = ray.position;
     // Strictly inside: a ray starting on a face is outside. From inside, the test runs
     // backwards and the result is turned round at the end, giving the exit point.
-    const bool inside = p.x > box.min.x && p.x < box.max.x && p.y > box.min.y && p.y < box.max.y &&
-                        p.z > box.min.z && p.z < box.max.z;
+    const bool inside =
+        p.x > box.min.x && p.x < box.max.x && p.y > box.min.y && p.y < box.max.y && p.z > box.min.z && p.z < box.max.z;
     Vector3 d = inside ? Vector3Negate(ray.direction) : ray.direction;
 
     // Slab test on IEEE inverse directions: a zero component gives ±inf, 0·inf gives NaN,
@@ -70,8 +67,8 @@ RayCollision GetRayCollisionBox(Ray ray, BoundingBox box)
     // Face normal: the point relative to the centre, scaled so a face lands just beyond ±1,
     // truncated per axis. Edges and corners give diagonals.
     const Vector3 centre = Vector3Lerp(box.min, box.max, 0.5f);
-    Vector3 n = Vector3Divide(Vector3Scale(Vector3Subtract(hit.point, centre), kNormalBias),
-                              Vector3Subtract(box.max, box.min));
+    Vector3 n =
+        Vector3Divide(Vector3Scale(Vector3Subtract(hit.point, centre), kNormalBias), Vector3Subtract(box.max, box.min));
     n.x = std::trunc(n.x) + 0.0f;  // + 0 turns -0 into 0, as raylib's integer cast does
     n.y = std::trunc(n.y) + 0.0f;
     n.z = std::trunc(n.z) + 0.0f;

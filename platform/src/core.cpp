@@ -46,7 +46,7 @@ struct CoreState {
     bool timerRunning = false;
 };
 
-CoreState win;
+CoreState state;
 
 double MonotonicSeconds() {
     timespec ts;
@@ -59,8 +59,7 @@ void SleepSeconds(double s) {
     timespec req;
     req.tv_sec = static_cast<time_t>(s);
     req.tv_nsec = static_cast<long>((s - static_cast<double>(req.tv_sec)) * 1e9);
-    while (nanosleep(&req, &req) == -1) {
-    }
+    while (nanosleep(&req, &req) == -1) {}
 }
 
 void LogModules() {
@@ -78,12 +77,12 @@ void LogModules() {
 
 // Undoes whatever part of the platform start-up succeeded.
 void ReleasePlatform() {
-    if (win.context) SDL_GL_DeleteContext(win.context);
-    if (win.window) SDL_DestroyWindow(win.window);
-    if (win.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    win.context = nullptr;
-    win.window = nullptr;
-    win.videoInit = false;
+    if (state.context) SDL_GL_DeleteContext(state.context);
+    if (state.window) SDL_DestroyWindow(state.window);
+    if (state.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state.context = nullptr;
+    state.window = nullptr;
+    state.videoInit = false;
 }
 
 // The displays the video start-up tried, for its failure message.
@@ -93,8 +92,10 @@ std::string WhatWasTried() {
     const bool haveX11 = x11 && x11[0];
     const bool haveWayland = wayland && wayland[0];
     std::string tried = haveX11 ? std::string("cannot connect to display ") + x11 : "DISPLAY is not set";
-    if (haveWayland) tried += std::string(", and cannot connect to Wayland display ") + wayland;
-    else if (!haveX11) tried += " and neither is WAYLAND_DISPLAY";
+    if (haveWayland)
+        tried += std::string(", and cannot connect to Wayland display ") + wayland;
+    else if (!haveX11)
+        tried += " and neither is WAYLAND_DISPLAY";
     return tried;
 }
 
@@ -107,7 +108,7 @@ bool OpenPlatformWindow(int width, int height, const char *title) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", WhatWasTried().c_str(), SDL_GetError());
         return false;
     }
-    win.videoInit = true;
+    state.videoInit = true;
     if (strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) display::InstallLostHandlers();
 
     SDL_DisplayMode mode;
@@ -122,158 +123,157 @@ bool OpenPlatformWindow(int width, int height, const char *title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    if (win.flags & FLAG_MSAA_4X_HINT) {
+    if (state.flags & FLAG_MSAA_4X_HINT) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
     }
 
     Uint32 windowFlags = SDL_WINDOW_OPENGL;
-    windowFlags |= (win.flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (win.flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
-    if (win.flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
-    if (win.flags & FLAG_WINDOW_TOPMOST) windowFlags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (win.flags & FLAG_FULLSCREEN_MODE) windowFlags |= SDL_WINDOW_FULLSCREEN;
+    windowFlags |= (state.flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (state.flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
+    if (state.flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
+    if (state.flags & FLAG_WINDOW_TOPMOST) windowFlags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (state.flags & FLAG_FULLSCREEN_MODE) windowFlags |= SDL_WINDOW_FULLSCREEN;
 
-    win.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   windowFlags);
-    if (!win.window) {
+    state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
+    if (!state.window) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", SDL_GetError());
         return false;
     }
-    win.context = SDL_GL_CreateContext(win.window);
-    if (!win.context) {
+    state.context = SDL_GL_CreateContext(state.window);
+    if (!state.context) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: no OpenGL 3.3 context (%s)", SDL_GetError());
         return false;
     }
-    SDL_GL_MakeCurrent(win.window, win.context);
+    SDL_GL_MakeCurrent(state.window, state.context);
     // Xvfb cannot sync to a display, so failing here is normal; the frame limiter paces on its own.
-    SDL_GL_SetSwapInterval((win.flags & FLAG_VSYNC_HINT) ? 1 : 0);
+    SDL_GL_SetSwapInterval((state.flags & FLAG_VSYNC_HINT) ? 1 : 0);
 
-    win.screenWidth = width;
-    win.screenHeight = height;
-    SDL_GL_GetDrawableSize(win.window, &win.renderWidth, &win.renderHeight);
-    if (win.renderWidth <= 0 || win.renderHeight <= 0) {
-        win.renderWidth = width;
-        win.renderHeight = height;
+    state.screenWidth = width;
+    state.screenHeight = height;
+    SDL_GL_GetDrawableSize(state.window, &state.renderWidth, &state.renderHeight);
+    if (state.renderWidth <= 0 || state.renderHeight <= 0) {
+        state.renderWidth = width;
+        state.renderHeight = height;
     }
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     if (haveMode) TraceLog(LOG_INFO, "    > Display size: %i x %i", mode.w, mode.h);
-    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", win.screenWidth, win.screenHeight);
-    TraceLog(LOG_INFO, "    > Render size:  %i x %i", win.renderWidth, win.renderHeight);
+    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", state.screenWidth, state.screenHeight);
+    TraceLog(LOG_INFO, "    > Render size:  %i x %i", state.renderWidth, state.renderHeight);
     TraceLog(LOG_INFO, "    > Viewport offsets: %i, %i", 0, 0);
     return true;
 }
 
 void StartTimer() {
-    win.timerFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    win.timerStart = SDL_GetPerformanceCounter();
-    win.timerRunning = true;
+    state.timerFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    state.timerStart = SDL_GetPerformanceCounter();
+    state.timerRunning = true;
 }
 
 // Without a window manager any program can resize our window. A window that is not resizable
 // is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
 void KeepWindowSize(int width, int height) {
-    if ((win.flags & FLAG_WINDOW_RESIZABLE) || (width == win.screenWidth && height == win.screenHeight)) return;
+    if ((state.flags & FLAG_WINDOW_RESIZABLE) || (width == state.screenWidth && height == state.screenHeight)) return;
     TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
-             win.screenWidth, win.screenHeight);
-    SDL_SetWindowSize(win.window, win.screenWidth, win.screenHeight);
+             state.screenWidth, state.screenHeight);
+    SDL_SetWindowSize(state.window, state.screenWidth, state.screenHeight);
 }
 
 void PollEvents() {
     input::BeginPoll();
     gamepad::BeginPoll();
-    win.closeRequest = false;
+    state.closeRequest = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
-            win.closeRequest = true;
+            state.closeRequest = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            win.closeRequest = true;
+            state.closeRequest = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             KeepWindowSize(event.window.data1, event.window.data2);
         } else {
             input::HandleEvent(&event);
         }
     }
-    win.shouldClose = win.closeRequest || input::ExitRequested();
+    state.shouldClose = state.closeRequest || input::ExitRequested();
 }
 
 }  // namespace
 
 namespace core {
-bool Ready() { return win.ready; }
-int ScreenWidth() { return win.screenWidth; }
-int ScreenHeight() { return win.screenHeight; }
-void *Window() { return win.window; }
+bool Ready() { return state.ready; }
+int ScreenWidth() { return state.screenWidth; }
+int ScreenHeight() { return state.screenHeight; }
+void *Window() { return state.window; }
 }  // namespace core
 
 extern "C" {
 
-void SetConfigFlags(unsigned int flags) { win.flags |= flags; }
+void SetConfigFlags(unsigned int flags) { state.flags |= flags; }
 
 void InitWindow(int width, int height, const char *title) {
-    if (win.ready) {
+    if (state.ready) {
         TraceLog(LOG_WARNING, "SYSTEM: Window already initialized");
         return;
     }
     LogModules();
     if (title == nullptr || title[0] == '\0') title = " ";
-    win.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
+    state.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
 
     input::Reset();
     SetExitKey(KEY_ESCAPE);
 
     if (!OpenPlatformWindow(width, height, title)) {
         ReleasePlatform();
-        win.screenWidth = win.screenHeight = win.renderWidth = win.renderHeight = 0;
+        state.screenWidth = state.screenHeight = state.renderWidth = state.renderHeight = 0;
         return;
     }
     StartTimer();
     timing::Start();
 
-    if (!rl::Init(win.renderWidth, win.renderHeight)) {
+    if (!rl::Init(state.renderWidth, state.renderHeight)) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the OpenGL renderer could not start");
         ReleasePlatform();
-        win.timerRunning = false;
-        win.screenWidth = win.screenHeight = win.renderWidth = win.renderHeight = 0;
+        state.timerRunning = false;
+        state.screenWidth = state.screenHeight = state.renderWidth = state.renderHeight = 0;
         return;
     }
-    win.ready = true;
+    state.ready = true;
     text::LoadDefaultFont();
     gamepad::Open();
 
-    win.closeRequest = win.shouldClose = false;
+    state.closeRequest = state.shouldClose = false;
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
 void CloseWindow(void) {
-    if (!win.ready) return;
+    if (!state.ready) return;
     capture::Close();
     gamepad::Close();
     text::UnloadDefaultFont();
     rl::Close();
     ReleasePlatform();
-    win.ready = false;
-    win.timerRunning = false;
+    state.ready = false;
+    state.timerRunning = false;
     timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
-bool WindowShouldClose(void) { return win.ready ? win.shouldClose : true; }
+bool WindowShouldClose(void) { return state.ready ? state.shouldClose : true; }
 
-bool IsWindowReady(void) { return win.ready; }
+bool IsWindowReady(void) { return state.ready; }
 
-int GetScreenWidth(void) { return win.screenWidth; }
-int GetScreenHeight(void) { return win.screenHeight; }
-int GetRenderWidth(void) { return win.renderWidth; }
-int GetRenderHeight(void) { return win.renderHeight; }
+int GetScreenWidth(void) { return state.screenWidth; }
+int GetScreenHeight(void) { return state.screenHeight; }
+int GetRenderWidth(void) { return state.renderWidth; }
+int GetRenderHeight(void) { return state.renderHeight; }
 
 void EndDrawing(void) {
-    if (!win.ready) return;
+    if (!state.ready) return;
     rl::Flush();
     capture::BeforeSwap();
-    SDL_GL_SwapWindow(win.window);
+    SDL_GL_SwapWindow(state.window);
 
     timing::EndDraw();
     timing::Limit();
@@ -284,8 +284,8 @@ void EndDrawing(void) {
 }
 
 double GetTime(void) {
-    if (!win.timerRunning) return 0.0;
-    return static_cast<double>(SDL_GetPerformanceCounter() - win.timerStart) / win.timerFrequency;
+    if (!state.timerRunning) return 0.0;
+    return static_cast<double>(SDL_GetPerformanceCounter() - state.timerStart) / state.timerFrequency;
 }
 
 // Sleeps, then spins the last stretch: nanosleep alone wakes a little late (0.1-0.4 ms
@@ -297,8 +297,7 @@ void WaitTime(double seconds) {
     constexpr double kMaxSpinSeconds = 0.00025;
     const double destination = MonotonicSeconds() + seconds;
     SleepSeconds(seconds - std::fmin(seconds * 0.05, kMaxSpinSeconds));
-    while (MonotonicSeconds() < destination) {
-    }
+    while (MonotonicSeconds() < destination) {}
 }
 
 }  // extern "C"

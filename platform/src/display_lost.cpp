@@ -28,9 +28,7 @@ namespace {
     _exit(1);
 }
 
-int OnConnectionLost(Display *) {
-    EndGame("the connection to the X display was lost; the game has ended");
-}
+int OnConnectionLost(Display *) { EndGame("the connection to the X display was lost; the game has ended"); }
 
 // Xlib's default handler makes every X error fatal too (it prints and exits); keep that, safely.
 // The usual one here is BadWindow or BadDrawable after another program destroyed our window.

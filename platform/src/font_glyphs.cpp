@@ -1,3 +1,5 @@
+// clang-format off
+// (one glyph row per line)
 // Shapes of the default font's glyphs: our own 10-pixel bitmap design.
 // Capitals and digits stand on rows 1..7 (baseline row 7), lower case x-height is rows 3..7,
 // descenders reach row 9. Each row string is as long as the glyph is wide; '#' is ink.

@@ -7,60 +7,60 @@
 
 namespace {
 
-struct TimingState {
-    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;  // seconds
-    double target = 0;  // seconds per frame; 0: no limit
-    unsigned long long frameCounter = 0;
-};
-
-TimingState t;
-
-// GetFPS averaging state.
+// GetFPS averaging.
 struct FpsState {
     int index = 0;
     float history[30] = {};
     float average = 0, last = 0;
 };
-FpsState fps;
+
+struct TimingState {
+    double current = 0, previous = 0, update = 0, draw = 0, frame = 0;  // seconds
+    double target = 0;                                                  // seconds per frame; 0: no limit
+    unsigned long long frameCounter = 0;
+    FpsState fps;
+};
+
+TimingState state;
 
 }  // namespace
 
 namespace timing {
 
 void Start() {
-    t.previous = GetTime();
-    t.current = t.update = t.draw = t.frame = 0;
-    t.frameCounter = 0;
-    fps = FpsState{};
+    state.previous = GetTime();
+    state.current = state.update = state.draw = state.frame = 0;
+    state.frameCounter = 0;
+    state.fps = FpsState{};
 }
 
-void Stop() { t.current = t.previous = t.update = t.draw = t.frame = 0; }
+void Stop() { state.current = state.previous = state.update = state.draw = state.frame = 0; }
 
 double EndDraw() {
-    t.current = GetTime();
-    t.draw = t.current - t.previous;
-    t.previous = t.current;
-    t.frame = t.update + t.draw;
-    return t.draw;
+    state.current = GetTime();
+    state.draw = state.current - state.previous;
+    state.previous = state.current;
+    state.frame = state.update + state.draw;
+    return state.draw;
 }
 
 void AddWait() {
-    t.current = GetTime();
-    t.frame += t.current - t.previous;
-    t.previous = t.current;
+    state.current = GetTime();
+    state.frame += state.current - state.previous;
+    state.previous = state.current;
 }
 
 void Limit() {
-    if (t.frame < t.target) {
-        WaitTime(t.target - t.frame);
+    if (state.frame < state.target) {
+        WaitTime(state.target - state.frame);
         AddWait();
     }
 }
 
-double Target() { return t.target; }
-double Frame() { return t.frame; }
-unsigned long long FrameCount() { return t.frameCounter; }
-void NextFrame() { t.frameCounter++; }
+double Target() { return state.target; }
+double Frame() { return state.frame; }
+unsigned long long FrameCount() { return state.frameCounter; }
+void NextFrame() { state.frameCounter++; }
 
 }  // namespace timing
 
@@ -72,36 +72,36 @@ void ClearBackground(Color color) {
 
 void BeginDrawing(void) {
     if (!core::Ready()) return;
-    t.current = GetTime();
-    t.update = t.current - t.previous;
-    t.previous = t.current;
+    state.current = GetTime();
+    state.update = state.current - state.previous;
+    state.previous = state.current;
     rl::BeginFrame();
 }
 
 void SetTargetFPS(int targetFps) {
-    t.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
-    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", t.target * 1000.0);
+    state.target = targetFps < 1 ? 0.0 : 1.0 / static_cast<double>(targetFps);
+    TraceLog(LOG_INFO, "TIMER: Target time per frame: %02.03f milliseconds", state.target * 1000.0);
 }
 
-float GetFrameTime(void) { return static_cast<float>(t.frame); }
+float GetFrameTime(void) { return static_cast<float>(state.frame); }
 
 int GetFPS(void) {
     constexpr int kSamples = 30;
     constexpr float kStep = 0.5f / kSamples;  // at most one sample per 1/60 s
 
     const float ft = GetFrameTime();
-    if (t.frameCounter == 0) fps = FpsState{};
+    if (state.frameCounter == 0) state.fps = FpsState{};
     if (ft == 0.0f) return 0;
 
     const float now = static_cast<float>(GetTime());
-    if (now - fps.last > kStep) {
-        fps.last = now;
-        fps.index = (fps.index + 1) % kSamples;
-        fps.average -= fps.history[fps.index];
-        fps.history[fps.index] = ft / kSamples;
-        fps.average += fps.history[fps.index];
+    if (now - state.fps.last > kStep) {
+        state.fps.last = now;
+        state.fps.index = (state.fps.index + 1) % kSamples;
+        state.fps.average -= state.fps.history[state.fps.index];
+        state.fps.history[state.fps.index] = ft / kSamples;
+        state.fps.average += state.fps.history[state.fps.index];
     }
-    return static_cast<int>(std::roundf(1.0f / fps.average));
+    return static_cast<int>(std::roundf(1.0f / state.fps.average));
 }
 
 }  // extern "C"

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kMaxPads = 4;
 constexpr int kMaxButtons = 32;
-constexpr int kAxisCount = 6;           // left x/y, right x/y, left and right trigger
-constexpr float kDeadZone = 0.1f;       // |value| at or below this reads as 0
+constexpr int kAxisCount = 6;             // left x/y, right x/y, left and right trigger
+constexpr float kDeadZone = 0.1f;         // |value| at or below this reads as 0
 constexpr float kTriggerAsButton = 0.1f;  // a trigger beyond this reads as its "2" button
 
 struct Pad {
@@ -35,7 +35,7 @@ struct GamepadState {
     std::string mappings;  // applied again whenever the subsystem starts
 };
 
-GamepadState gp{};
+GamepadState state{};
 
 int ButtonFromSdl(int b) {
     switch (b) {
@@ -67,11 +67,11 @@ float AxisFromSdl(int axis, Sint16 value) {
     return value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
 }
 
-bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads && gp.pads[pad].controller != nullptr; }
+bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads && state.pads[pad].controller != nullptr; }
 bool ValidButton(int b) { return b > GAMEPAD_BUTTON_UNKNOWN && b < kMaxButtons; }
 
 Pad *PadById(SDL_JoystickID id) {
-    for (Pad &p : gp.pads) {
+    for (Pad &p : state.pads) {
         if (p.controller != nullptr && p.id == id) return &p;
     }
     return nullptr;
@@ -82,7 +82,7 @@ void ButtonChange(Pad &p, int b, bool down) {
         if (!p.current[b]) p.previous[b] = 0;  // a second quick press, as for keys
         p.current[b] = 1;
         p.releaseLater[b] = 0;
-        gp.lastButton = b;
+        state.lastButton = b;
     } else if (p.current[b] && !p.previous[b]) {
         p.releaseLater[b] = 1;
     } else {
@@ -106,7 +106,7 @@ void Attach(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || PadById(id) != nullptr) return;
     for (int slot = 0; slot < kMaxPads; slot++) {
-        Pad &p = gp.pads[slot];
+        Pad &p = state.pads[slot];
         if (p.controller != nullptr) continue;
         SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex);
         if (controller == nullptr) {
@@ -119,11 +119,13 @@ void Attach(int deviceIndex) {
         // A pad plugged in with a button held shows it pressed at the next poll.
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; b++) {
             const int button = ButtonFromSdl(b);
-            if (button != GAMEPAD_BUTTON_UNKNOWN && SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b)))
+            if (button != GAMEPAD_BUTTON_UNKNOWN &&
+                SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b)))
                 ButtonChange(p, button, true);
         }
         for (int a = 0; a < kAxisCount; a++)
-            AxisChange(p, a, AxisFromSdl(a, SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(a))));
+            AxisChange(p, a,
+                       AxisFromSdl(a, SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(a))));
         TraceLog(LOG_INFO, "INPUT: Gamepad %i connected: %s", slot, SDL_GameControllerName(controller));
         return;
     }
@@ -139,7 +141,7 @@ void AttachAll() {
 void Detach(SDL_JoystickID id) {
     Pad *p = PadById(id);
     if (p == nullptr) return;
-    TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", static_cast<int>(p - gp.pads));
+    TraceLog(LOG_INFO, "INPUT: Gamepad %i disconnected", static_cast<int>(p - state.pads));
     SDL_GameControllerClose(p->controller);
     *p = Pad{};
     AttachAll();
@@ -175,15 +177,15 @@ bool ApplyMappings(const std::string &mappings) {
 // SDL's game controllers take 8-20 ms to start (its mapping list, the device scan), so they start
 // at the first poll, after the first frame is on screen, not inside InitWindow.
 void Start() {
-    gp.wanted = false;
+    state.wanted = false;
     // raylib reads pads whether or not its window has the focus; SDL would drop their input.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         TraceLog(LOG_WARNING, "INPUT: Gamepads are not available: %s", SDL_GetError());
         return;
     }
-    gp.open = true;
-    if (!gp.mappings.empty()) ApplyMappings(gp.mappings);
+    state.open = true;
+    if (!state.mappings.empty()) ApplyMappings(state.mappings);
     AttachAll();
 }
 
@@ -192,24 +194,24 @@ void Start() {
 namespace gamepad {
 
 void Open() {
-    if (!gp.open) gp.wanted = true;
+    if (!state.open) state.wanted = true;
 }
 
 void Close() {
-    gp.wanted = false;
-    if (!gp.open) return;
-    for (Pad &p : gp.pads) {
+    state.wanted = false;
+    if (!state.open) return;
+    for (Pad &p : state.pads) {
         if (p.controller != nullptr) SDL_GameControllerClose(p.controller);
         p = Pad{};
     }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    gp.open = false;
-    gp.lastButton = GAMEPAD_BUTTON_UNKNOWN;
+    state.open = false;
+    state.lastButton = GAMEPAD_BUTTON_UNKNOWN;
 }
 
 void BeginPoll() {
-    if (gp.wanted) Start();
-    for (Pad &p : gp.pads) {
+    if (state.wanted) Start();
+    for (Pad &p : state.pads) {
         std::memcpy(p.previous, p.current, sizeof p.current);
         for (int b = 0; b < kMaxButtons; b++) {
             if (p.releaseLater[b]) p.current[b] = 0;
@@ -219,7 +221,7 @@ void BeginPoll() {
 }
 
 void HandleEvent(const void *sdlEvent) {
-    if (!gp.open) return;
+    if (!state.open) return;
     const SDL_Event &e = *static_cast<const SDL_Event *>(sdlEvent);
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
@@ -237,11 +239,11 @@ void HandleEvent(const void *sdlEvent) {
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad *p = PadById(e.caxis.which);
-            if (p != nullptr && e.caxis.axis < kAxisCount) AxisChange(*p, e.caxis.axis, AxisFromSdl(e.caxis.axis, e.caxis.value));
+            if (p != nullptr && e.caxis.axis < kAxisCount)
+                AxisChange(*p, e.caxis.axis, AxisFromSdl(e.caxis.axis, e.caxis.value));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -252,46 +254,46 @@ extern "C" {
 bool IsGamepadAvailable(int gamepad) { return ValidPad(gamepad); }
 
 const char *GetGamepadName(int gamepad) {
-    return ValidPad(gamepad) ? SDL_GameControllerName(gp.pads[gamepad].controller) : nullptr;
+    return ValidPad(gamepad) ? SDL_GameControllerName(state.pads[gamepad].controller) : nullptr;
 }
 
 bool IsGamepadButtonPressed(int gamepad, int button) {
-    return ValidPad(gamepad) && ValidButton(button) && gp.pads[gamepad].previous[button] == 0 &&
-           gp.pads[gamepad].current[button] == 1;
+    return ValidPad(gamepad) && ValidButton(button) && state.pads[gamepad].previous[button] == 0 &&
+           state.pads[gamepad].current[button] == 1;
 }
 
 bool IsGamepadButtonDown(int gamepad, int button) {
-    return ValidPad(gamepad) && ValidButton(button) && gp.pads[gamepad].current[button] == 1;
+    return ValidPad(gamepad) && ValidButton(button) && state.pads[gamepad].current[button] == 1;
 }
 
 bool IsGamepadButtonReleased(int gamepad, int button) {
-    return ValidPad(gamepad) && ValidButton(button) && gp.pads[gamepad].previous[button] == 1 &&
-           gp.pads[gamepad].current[button] == 0;
+    return ValidPad(gamepad) && ValidButton(button) && state.pads[gamepad].previous[button] == 1 &&
+           state.pads[gamepad].current[button] == 0;
 }
 
 bool IsGamepadButtonUp(int gamepad, int button) {
-    return ValidPad(gamepad) && ValidButton(button) && gp.pads[gamepad].current[button] == 0;
+    return ValidPad(gamepad) && ValidButton(button) && state.pads[gamepad].current[button] == 0;
 }
 
-int GetGamepadButtonPressed(void) { return gp.lastButton; }
+int GetGamepadButtonPressed(void) { return state.lastButton; }
 
 int GetGamepadAxisCount(int gamepad) { return ValidPad(gamepad) ? kAxisCount : 0; }
 
 float GetGamepadAxisMovement(int gamepad, int axis) {
     if (!ValidPad(gamepad) || axis < 0 || axis >= kAxisCount) return 0.0f;
-    const float value = gp.pads[gamepad].axis[axis];
+    const float value = state.pads[gamepad].axis[axis];
     return std::fabs(value) > kDeadZone ? value : 0.0f;
 }
 
 int SetGamepadMappings(const char *mappings) {
     if (mappings == nullptr) return 0;
-    if (gp.open) {
+    if (state.open) {
         if (!ApplyMappings(mappings)) return 0;
         AttachAll();  // SDL announces no joystick that a new mapping has just made a gamepad
     }
     // Kept, so that mappings given before InitWindow, or before the window is opened again, apply.
-    if (!gp.mappings.empty()) gp.mappings += '\n';
-    gp.mappings += mappings;
+    if (!state.mappings.empty()) state.mappings += '\n';
+    state.mappings += mappings;
     return 1;
 }
 

@@ -13,9 +13,9 @@
 namespace rl {
 namespace {
 
-constexpr int kMaxQuads = 8192;      // raylib's batch size
-constexpr int kMaxRuns = 256;        // draw calls per batch
-constexpr int kMaxVertices = kMaxQuads*4;
+constexpr int kMaxQuads = 8192;  // raylib's batch size
+constexpr int kMaxRuns = 256;    // draw calls per batch
+constexpr int kMaxVertices = kMaxQuads * 4;
 
 // Attribute locations, shared by the batch and the meshes.
 constexpr GLuint kAttrPosition = 0, kAttrTexcoord = 1, kAttrNormal = 2, kAttrColor = 3;
@@ -31,7 +31,7 @@ struct Run {
     int vertexCount;
 };
 
-struct State {
+struct BatchState {
     bool ready = false;
     int width = 0, height = 0;
     GLuint program = 0, vao = 0, vbo = 0, ebo = 0, defaultTexture = 0;
@@ -49,7 +49,8 @@ struct State {
     bool in3D = false;
     int blendMode = BLEND_ALPHA;
     int drawCalls = 0;
-} s;
+};
+BatchState state;
 
 const char *kVertexShader = R"(layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexTexCoord;
@@ -123,7 +124,7 @@ void UploadMatrix(GLint loc, const Matrix &m) {
     glUniformMatrix4fv(loc, 1, GL_FALSE, a);
 }
 
-Matrix CurrentViewProjection() { return MatrixMultiply(s.view, s.projection); }
+Matrix CurrentViewProjection() { return MatrixMultiply(state.view, state.projection); }
 
 void ApplyBlendMode(int mode) {
     glBlendEquation(GL_FUNC_ADD);
@@ -150,10 +151,16 @@ bool FormatFor(int format, FormatInfo &f) {
     switch (format) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: f = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, true, false}; return true;
         case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: f = {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, false, true}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5: f = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
+            f = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false, false};
+            return true;
         case PIXELFORMAT_UNCOMPRESSED_R8G8B8: f = {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, false, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1: f = {GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, false, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4: f = {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, false, false}; return true;
+        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
+            f = {GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, false, false};
+            return true;
+        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:
+            f = {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, false, false};
+            return true;
         case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: f = {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false, false}; return true;
         case PIXELFORMAT_UNCOMPRESSED_R32: f = {GL_R32F, GL_RED, GL_FLOAT, true, false}; return true;
         case PIXELFORMAT_UNCOMPRESSED_R32G32B32: f = {GL_RGB32F, GL_RGB, GL_FLOAT, false, false}; return true;
@@ -165,14 +172,14 @@ bool FormatFor(int format, FormatInfo &f) {
 // All mip levels of an 8-bit grey (or grey-alpha) chain as RGBA8, for a GL without swizzle.
 unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mipmaps, bool withAlpha) {
     size_t texels = 0;
-    for (int i = 0, w = width, h = height; i < mipmaps; i++, w = w > 1 ? w/2 : 1, h = h > 1 ? h/2 : 1)
-        texels += (size_t)w*h;
-    auto *out = static_cast<unsigned char *>(std::malloc(texels*4));
+    for (int i = 0, w = width, h = height; i<mipmaps; i++, w = w> 1 ? w / 2 : 1, h = h > 1 ? h / 2 : 1)
+        texels += (size_t)w * h;
+    auto *out = static_cast<unsigned char *>(std::malloc(texels * 4));
     if (!out) return nullptr;
     for (size_t i = 0; i < texels; i++) {
-        const unsigned char g = withAlpha ? in[2*i] : in[i];
-        out[4*i] = out[4*i + 1] = out[4*i + 2] = g;
-        out[4*i + 3] = withAlpha ? in[2*i + 1] : 255;
+        const unsigned char g = withAlpha ? in[2 * i] : in[i];
+        out[4 * i] = out[4 * i + 1] = out[4 * i + 2] = g;
+        out[4 * i + 3] = withAlpha ? in[2 * i + 1] : 255;
     }
     return out;
 }
@@ -180,7 +187,7 @@ unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mip
 }  // namespace
 
 bool Init(int width, int height) {
-    if (s.ready) return true;
+    if (state.ready) return true;
     if (!gl::VersionSupported()) {
         TraceLog(LOG_WARNING, "GL: OpenGL 3.3 is not available");
         return false;
@@ -190,59 +197,63 @@ bool Init(int width, int height) {
     TraceLog(LOG_INFO, "    > Renderer: %s", (const char *)glGetString(GL_RENDERER));
     TraceLog(LOG_INFO, "    > Version:  %s", (const char *)glGetString(GL_VERSION));
 
-    s.program = BuildProgram();
-    if (s.program == 0) return false;
-    s.locMvp = glGetUniformLocation(s.program, "mvp");
-    s.locColDiffuse = glGetUniformLocation(s.program, "colDiffuse");
-    s.locTexture0 = glGetUniformLocation(s.program, "texture0");
-    for (int &loc : s.shaderLocs) loc = -1;
+    state.program = BuildProgram();
+    if (state.program == 0) return false;
+    state.locMvp = glGetUniformLocation(state.program, "mvp");
+    state.locColDiffuse = glGetUniformLocation(state.program, "colDiffuse");
+    state.locTexture0 = glGetUniformLocation(state.program, "texture0");
+    for (int &loc : state.shaderLocs) loc = -1;
     // raylib's location slots: 0 position, 1 texcoord01, 3 normal, 5 colour, 6 mvp, 15 colDiffuse, 25 map diffuse.
-    s.shaderLocs[0] = kAttrPosition;
-    s.shaderLocs[1] = kAttrTexcoord;
-    s.shaderLocs[3] = kAttrNormal;
-    s.shaderLocs[5] = kAttrColor;
-    s.shaderLocs[6] = s.locMvp;
-    s.shaderLocs[15] = s.locColDiffuse;
-    s.shaderLocs[25] = s.locTexture0;
-    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader loaded successfully", s.program);
+    state.shaderLocs[0] = kAttrPosition;
+    state.shaderLocs[1] = kAttrTexcoord;
+    state.shaderLocs[3] = kAttrNormal;
+    state.shaderLocs[5] = kAttrColor;
+    state.shaderLocs[6] = state.locMvp;
+    state.shaderLocs[15] = state.locColDiffuse;
+    state.shaderLocs[25] = state.locTexture0;
+    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader loaded successfully", state.program);
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glGenTextures(1, &s.defaultTexture);
-    glBindTexture(GL_TEXTURE_2D, s.defaultTexture);
+    glGenTextures(1, &state.defaultTexture);
+    glBindTexture(GL_TEXTURE_2D, state.defaultTexture);
     const unsigned char white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture loaded successfully", s.defaultTexture);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture loaded successfully", state.defaultTexture);
 
-    s.vertices = static_cast<Vertex *>(std::malloc(sizeof(Vertex)*kMaxVertices));
-    auto *indices = static_cast<unsigned short *>(std::malloc(sizeof(unsigned short)*kMaxQuads*6));
-    if (!s.vertices || !indices) {
+    state.vertices = static_cast<Vertex *>(std::malloc(sizeof(Vertex) * kMaxVertices));
+    auto *indices = static_cast<unsigned short *>(std::malloc(sizeof(unsigned short) * kMaxQuads * 6));
+    if (!state.vertices || !indices) {
         std::free(indices);
-        std::free(s.vertices);
-        s.vertices = nullptr;
+        std::free(state.vertices);
+        state.vertices = nullptr;
         return false;
     }
     for (int q = 0; q < kMaxQuads; q++) {
-        unsigned short b = static_cast<unsigned short>(q*4);
-        unsigned short *i = indices + q*6;
-        i[0] = b; i[1] = b + 1; i[2] = b + 2;
-        i[3] = b; i[4] = b + 2; i[5] = b + 3;
+        unsigned short b = static_cast<unsigned short>(q * 4);
+        unsigned short *i = indices + q * 6;
+        i[0] = b;
+        i[1] = b + 1;
+        i[2] = b + 2;
+        i[3] = b;
+        i[4] = b + 2;
+        i[5] = b + 3;
     }
-    glGenVertexArrays(1, &s.vao);
-    glBindVertexArray(s.vao);
-    glGenBuffers(1, &s.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
+    glGenVertexArrays(1, &state.vao);
+    glBindVertexArray(state.vao);
+    glGenBuffers(1, &state.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(kAttrPosition);
     glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, x));
     glEnableVertexAttribArray(kAttrTexcoord);
     glVertexAttribPointer(kAttrTexcoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, u));
     glEnableVertexAttribArray(kAttrColor);
     glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void *)offsetof(Vertex, r));
-    glGenBuffers(1, &s.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(unsigned short)*kMaxQuads*6, indices, GL_STATIC_DRAW);
+    glGenBuffers(1, &state.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(unsigned short) * kMaxQuads * 6, indices, GL_STATIC_DRAW);
     glBindVertexArray(0);
     std::free(indices);
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in VRAM (GPU)");
@@ -258,158 +269,158 @@ bool Init(int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     gl::ClearDepth(1.0);
 
-    glUseProgram(s.program);
-    glUniform1i(s.locTexture0, 0);
-    glUniform4f(s.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    glUseProgram(state.program);
+    glUniform1i(state.locTexture0, 0);
+    glUniform4f(state.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
 
-    s.ready = true;
-    s.vertexCount = 0;
-    s.runCount = 0;
-    s.blendMode = BLEND_ALPHA;
-    s.in3D = false;
+    state.ready = true;
+    state.vertexCount = 0;
+    state.runCount = 0;
+    state.blendMode = BLEND_ALPHA;
+    state.in3D = false;
     Set2D(width, height);
     TraceLog(LOG_INFO, "RLGL: Default OpenGL state initialized successfully");
     return true;
 }
 
 void Close() {
-    if (!s.ready) return;
+    if (!state.ready) return;
     glBindVertexArray(0);
-    glDeleteBuffers(1, &s.vbo);
-    glDeleteBuffers(1, &s.ebo);
-    glDeleteVertexArrays(1, &s.vao);
-    std::free(s.vertices);
-    s.vertices = nullptr;
+    glDeleteBuffers(1, &state.vbo);
+    glDeleteBuffers(1, &state.ebo);
+    glDeleteVertexArrays(1, &state.vao);
+    std::free(state.vertices);
+    state.vertices = nullptr;
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers unloaded successfully from VRAM (GPU)");
     glUseProgram(0);
-    glDeleteProgram(s.program);
-    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader unloaded successfully", s.program);
-    glDeleteTextures(1, &s.defaultTexture);
-    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture unloaded successfully", s.defaultTexture);
-    s = State{};
+    glDeleteProgram(state.program);
+    TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader unloaded successfully", state.program);
+    glDeleteTextures(1, &state.defaultTexture);
+    TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture unloaded successfully", state.defaultTexture);
+    state = BatchState{};
 }
 
-bool Ready() { return s.ready; }
+bool Ready() { return state.ready; }
 
-unsigned DefaultTextureId() { return s.ready ? s.defaultTexture : 0; }
+unsigned DefaultTextureId() { return state.ready ? state.defaultTexture : 0; }
 
 Shader DefaultShader() {
-    if (!s.ready) return Shader{0, nullptr};
-    return Shader{s.program, s.shaderLocs};
+    if (!state.ready) return Shader{0, nullptr};
+    return Shader{state.program, state.shaderLocs};
 }
 
 void PushQuad(unsigned textureId, const Vertex quad[4]) {
-    if (!s.ready || textureId == 0) return;
-    bool white = textureId == s.defaultTexture;
-    Run *run = s.runCount > 0 ? &s.runs[s.runCount - 1] : nullptr;
+    if (!state.ready || textureId == 0) return;
+    bool white = textureId == state.defaultTexture;
+    Run *run = state.runCount > 0 ? &state.runs[state.runCount - 1] : nullptr;
     bool joins = run && (white || run->texture == 0 || run->texture == textureId);
-    if (s.vertexCount + 4 > kMaxVertices || (!joins && s.runCount == kMaxRuns)) {
+    if (state.vertexCount + 4 > kMaxVertices || (!joins && state.runCount == kMaxRuns)) {
         Flush();
         run = nullptr;
         joins = false;
     }
     if (!joins) {
-        run = &s.runs[s.runCount++];
-        *run = Run{0, s.vertexCount, 0};
+        run = &state.runs[state.runCount++];
+        *run = Run{0, state.vertexCount, 0};
     }
     if (!white && run->texture == 0) run->texture = textureId;
 
-    Vertex *out = s.vertices + s.vertexCount;
-    std::memcpy(out, quad, sizeof(Vertex)*4);
+    Vertex *out = state.vertices + state.vertexCount;
+    std::memcpy(out, quad, sizeof(Vertex) * 4);
     if (white)
         for (int i = 0; i < 4; i++) out[i].u = kWhiteU;
-    s.vertexCount += 4;
+    state.vertexCount += 4;
     run->vertexCount += 4;
 }
 
 void Flush() {
-    if (!s.ready || s.vertexCount == 0) return;
-    glUseProgram(s.program);
-    UploadMatrix(s.locMvp, CurrentViewProjection());
-    glUniform4f(s.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
-    glBindVertexArray(s.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    if (!state.ready || state.vertexCount == 0) return;
+    glUseProgram(state.program);
+    UploadMatrix(state.locMvp, CurrentViewProjection());
+    glUniform4f(state.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+    glBindVertexArray(state.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
     // A fresh store of just the queued vertices: the driver need not wait for the previous
     // submission, and does not allocate (and, with llvmpipe, touch) the whole batch's size.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex)*s.vertexCount, s.vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * state.vertexCount, state.vertices, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (int i = 0; i < s.runCount; i++) {
-        const Run &run = s.runs[i];
-        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : s.defaultTexture);
+    for (int i = 0; i < state.runCount; i++) {
+        const Run &run = state.runs[i];
+        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : state.defaultTexture);
         // Runs start on a quad boundary: 6 indices per 4 vertices.
-        glDrawElements(GL_TRIANGLES, run.vertexCount/4*6, GL_UNSIGNED_SHORT,
-                       (void *)(sizeof(unsigned short)*(run.firstVertex/4*6)));
-        s.drawCalls++;
+        glDrawElements(GL_TRIANGLES, run.vertexCount / 4 * 6, GL_UNSIGNED_SHORT,
+                       (void *)(sizeof(unsigned short) * (run.firstVertex / 4 * 6)));
+        state.drawCalls++;
     }
     glBindVertexArray(0);
-    s.vertexCount = 0;
-    s.runCount = 0;
+    state.vertexCount = 0;
+    state.runCount = 0;
 }
 
-int DrawCallsThisFrame() { return s.drawCalls; }
+int DrawCallsThisFrame() { return state.drawCalls; }
 
-void BeginFrame() { s.drawCalls = 0; }
+void BeginFrame() { state.drawCalls = 0; }
 
 void Clear(Color c) {
-    if (!s.ready) return;
-    glClearColor(c.r/255.0f, c.g/255.0f, c.b/255.0f, c.a/255.0f);
+    if (!state.ready) return;
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void SetBlendMode(int mode) {
-    if (!s.ready || mode == s.blendMode) return;
+    if (!state.ready || mode == state.blendMode) return;
     Flush();
     ApplyBlendMode(mode);
-    s.blendMode = mode;
+    state.blendMode = mode;
 }
 
-int BlendMode() { return s.blendMode; }
+int BlendMode() { return state.blendMode; }
 
 void Begin3D(const Camera3D &camera) {
-    if (!s.ready) return;
+    if (!state.ready) return;
     Flush();
-    double aspect = (double)s.width/(double)(s.height > 0 ? s.height : 1);
+    double aspect = (double)state.width / (double)(state.height > 0 ? state.height : 1);
     constexpr double kNear = 0.01, kFar = 1000.0;
     if (camera.projection == CAMERA_PERSPECTIVE) {
-        double top = kNear*std::tan(camera.fovy*0.5*DEG2RAD);
-        double right = top*aspect;
-        s.projection = MatrixFrustum(-right, right, -top, top, kNear, kFar);
+        double top = kNear * std::tan(camera.fovy * 0.5 * DEG2RAD);
+        double right = top * aspect;
+        state.projection = MatrixFrustum(-right, right, -top, top, kNear, kFar);
     } else if (camera.projection == CAMERA_ORTHOGRAPHIC) {
-        double top = camera.fovy/2.0;
-        double right = top*aspect;
-        s.projection = MatrixOrtho(-right, right, -top, top, kNear, kFar);
+        double top = camera.fovy / 2.0;
+        double right = top * aspect;
+        state.projection = MatrixOrtho(-right, right, -top, top, kNear, kFar);
     } else {
-        s.projection = MatrixIdentity();
+        state.projection = MatrixIdentity();
     }
-    s.view = MatrixLookAt(camera.position, camera.target, camera.up);
-    s.in3D = true;
+    state.view = MatrixLookAt(camera.position, camera.target, camera.up);
+    state.in3D = true;
     glEnable(GL_DEPTH_TEST);
 }
 
 void End3D() {
-    if (!s.ready) return;
+    if (!state.ready) return;
     Flush();
-    s.projection = s.projection2D;
-    s.view = MatrixIdentity();
-    s.in3D = false;
+    state.projection = state.projection2D;
+    state.view = MatrixIdentity();
+    state.in3D = false;
     glDisable(GL_DEPTH_TEST);
 }
 
 void Set2D(int width, int height) {
-    if (!s.ready) return;
+    if (!state.ready) return;
     Flush();
-    s.width = width;
-    s.height = height;
+    state.width = width;
+    state.height = height;
     glViewport(0, 0, width, height);
-    s.projection2D = MatrixOrtho(0.0, width, height, 0.0, 0.0, 1.0);
-    if (!s.in3D) {
-        s.projection = s.projection2D;
-        s.view = MatrixIdentity();
+    state.projection2D = MatrixOrtho(0.0, width, height, 0.0, 0.0, 1.0);
+    if (!state.in3D) {
+        state.projection = state.projection2D;
+        state.view = MatrixIdentity();
     }
 }
 
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps) {
-    if (!s.ready || width <= 0 || height <= 0) return 0;
+    if (!state.ready || width <= 0 || height <= 0) return 0;
     FormatInfo f;
     if (!FormatFor(format, f)) {
         TraceLog(LOG_WARNING, "GL: Format not supported (%i)", format);
@@ -432,9 +443,9 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
     int w = width, h = height, bpp = PixelFormatSize(format);
     for (int i = 0; i < mipmaps; i++) {
         glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
-        if (level) level += (size_t)w*h*bpp;
-        w = w > 1 ? w/2 : 1;
-        h = h > 1 ? h/2 : 1;
+        if (level) level += (size_t)w * h * bpp;
+        w = w > 1 ? w / 2 : 1;
+        h = h > 1 ? h / 2 : 1;
     }
     if (f.grey || f.greyAlpha) gl::SetGreySwizzle(f.greyAlpha);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -457,10 +468,10 @@ unsigned LoadTexture(const void *pixels, int width, int height, int format) {
 }
 
 void UnloadTexture(unsigned id) {
-    if (!s.ready || id == 0 || id == s.defaultTexture) return;
+    if (!state.ready || id == 0 || id == state.defaultTexture) return;
     // Quads still queued with this texture must not draw with a recycled id.
-    for (int i = 0; i < s.runCount; i++)
-        if (s.runs[i].texture == id) {
+    for (int i = 0; i < state.runCount; i++)
+        if (state.runs[i].texture == id) {
             Flush();
             break;
         }
@@ -468,17 +479,18 @@ void UnloadTexture(unsigned id) {
 }
 
 void UploadMesh(Mesh *mesh) {
-    if (!s.ready || !mesh || mesh->vaoId != 0 || !mesh->vertices || mesh->vertexCount <= 0) return;
+    if (!state.ready || !mesh || mesh->vaoId != 0 || !mesh->vertices || mesh->vertexCount <= 0) return;
     if (!mesh->vboId) mesh->vboId = static_cast<unsigned *>(std::calloc(7, sizeof(unsigned)));
     if (!mesh->vboId) return;
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
-    auto attribute = [&](int slot, GLuint loc, const void *data, int components, GLenum type, size_t size, bool normalised) {
+    auto attribute = [&](int slot, GLuint loc, const void *data, int components, GLenum type, size_t size,
+                         bool normalised) {
         GLuint vbo = 0;
         glGenBuffers(1, &vbo);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(size*components*mesh->vertexCount), data, GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(size * components * mesh->vertexCount), data, GL_STATIC_DRAW);
         glVertexAttribPointer(loc, components, type, normalised ? GL_TRUE : GL_FALSE, 0, nullptr);
         glEnableVertexAttribArray(loc);
         mesh->vboId[slot] = vbo;
@@ -491,7 +503,7 @@ void UploadMesh(Mesh *mesh) {
         GLuint ebo = 0;
         glGenBuffers(1, &ebo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(sizeof(unsigned short)*3*mesh->triangleCount),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(sizeof(unsigned short) * 3 * mesh->triangleCount),
                      mesh->indices, GL_STATIC_DRAW);
         mesh->vboId[6] = ebo;
     }
@@ -501,7 +513,7 @@ void UploadMesh(Mesh *mesh) {
 }
 
 void UnloadMesh(Mesh *mesh) {
-    if (!s.ready || !mesh) return;
+    if (!state.ready || !mesh) return;
     if (mesh->vaoId != 0) {
         glDeleteVertexArrays(1, &mesh->vaoId);
         TraceLog(LOG_INFO, "VAO: [ID %u] Unloaded vertex array data from VRAM (GPU)", mesh->vaoId);
@@ -516,10 +528,10 @@ void UnloadMesh(Mesh *mesh) {
 }
 
 void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix &world) {
-    if (!s.ready || mesh.vaoId == 0) return;
-    glUseProgram(s.program);
-    UploadMatrix(s.locMvp, MatrixMultiply(world, CurrentViewProjection()));
-    glUniform4f(s.locColDiffuse, diffuse.r/255.0f, diffuse.g/255.0f, diffuse.b/255.0f, diffuse.a/255.0f);
+    if (!state.ready || mesh.vaoId == 0) return;
+    glUseProgram(state.program);
+    UploadMatrix(state.locMvp, MatrixMultiply(world, CurrentViewProjection()));
+    glUniform4f(state.locColDiffuse, diffuse.r / 255.0f, diffuse.g / 255.0f, diffuse.b / 255.0f, diffuse.a / 255.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId);
     glBindVertexArray(mesh.vaoId);
@@ -527,20 +539,20 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
     if (!mesh.colors) glVertexAttrib4f(kAttrColor, 1.0f, 1.0f, 1.0f, 1.0f);
     if (!mesh.texcoords) glVertexAttrib2f(kAttrTexcoord, 0.0f, 0.0f);
     if (mesh.indices)
-        glDrawElements(GL_TRIANGLES, mesh.triangleCount*3, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, mesh.triangleCount * 3, GL_UNSIGNED_SHORT, nullptr);
     else
         glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
     glBindVertexArray(0);
-    s.drawCalls++;
+    state.drawCalls++;
 }
 
 unsigned char *ReadScreenPixels(int width, int height) {
-    if (!s.ready || width <= 0 || height <= 0) return nullptr;
-    size_t row = (size_t)width*4;
+    if (!state.ready || width <= 0 || height <= 0) return nullptr;
+    size_t row = (size_t)width * 4;
     // Zeroed: glReadPixels leaves whatever lies outside the drawable untouched (a window made
     // smaller from outside, before it is put back), and that must not be heap garbage.
-    auto *pixels = static_cast<unsigned char *>(std::calloc(row*height, 1));
-    auto *flipped = static_cast<unsigned char *>(std::malloc(row*height));
+    auto *pixels = static_cast<unsigned char *>(std::calloc(row * height, 1));
+    auto *flipped = static_cast<unsigned char *>(std::malloc(row * height));
     if (!pixels || !flipped) {
         std::free(pixels);
         std::free(flipped);
@@ -554,9 +566,9 @@ unsigned char *ReadScreenPixels(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     for (int y = 0; y < height; y++) {
-        unsigned char *dst = flipped + (size_t)y*row;
-        std::memcpy(dst, pixels + (size_t)(height - 1 - y)*row, row);
-        for (int x = 0; x < width; x++) dst[x*4 + 3] = 255;
+        unsigned char *dst = flipped + (size_t)y * row;
+        std::memcpy(dst, pixels + (size_t)(height - 1 - y) * row, row);
+        for (int x = 0; x < width; x++) dst[x * 4 + 3] = 255;
     }
     std::free(pixels);
     return flipped;

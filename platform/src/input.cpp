@@ -94,9 +94,7 @@ void HandleEvent(const void *sdlEvent) {
         case SDL_KEYDOWN:
             if (e.key.repeat == 0) KeyDown(KeyFromScancode(e.key.keysym.scancode));
             break;
-        case SDL_KEYUP:
-            KeyUp(KeyFromScancode(e.key.keysym.scancode));
-            break;
+        case SDL_KEYUP: KeyUp(KeyFromScancode(e.key.keysym.scancode)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int b = ButtonFromSdl(e.button.button);
@@ -113,9 +111,7 @@ void HandleEvent(const void *sdlEvent) {
             Wheel((wx < 0 ? -wx : wx) > (wy < 0 ? -wy : wy) ? wx : wy);
             break;
         }
-        default:
-            gamepad::HandleEvent(sdlEvent);
-            break;
+        default: gamepad::HandleEvent(sdlEvent); break;
     }
 }
 

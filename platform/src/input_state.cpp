@@ -32,7 +32,7 @@ struct InputState {
     bool relative;  // DisableCursor: the pointer is captured, the position virtual and unbounded
 };
 
-InputState in{};
+InputState state{};
 
 bool ValidKey(int key) { return key > 0 && key < kMaxKeys; }
 bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
@@ -41,85 +41,87 @@ bool ValidButton(int b) { return b >= 0 && b < kMaxButtons; }
 
 namespace input {
 
-void Reset() { in = InputState{}; }
+void Reset() { state = InputState{}; }
 
 void BeginPoll() {
-    in.keyQueueCount = 0;
-    in.keyQueueRead = 0;
-    in.exitRequested = false;
-    std::memcpy(in.keyPrevious, in.keyCurrent, sizeof in.keyCurrent);
-    std::memcpy(in.buttonPrevious, in.buttonCurrent, sizeof in.buttonCurrent);
+    state.keyQueueCount = 0;
+    state.keyQueueRead = 0;
+    state.exitRequested = false;
+    std::memcpy(state.keyPrevious, state.keyCurrent, sizeof state.keyCurrent);
+    std::memcpy(state.buttonPrevious, state.buttonCurrent, sizeof state.buttonCurrent);
     for (int k = 0; k < kMaxKeys; k++) {
-        if (in.keyReleaseLater[k]) in.keyCurrent[k] = 0;
+        if (state.keyReleaseLater[k]) state.keyCurrent[k] = 0;
     }
     for (int b = 0; b < kMaxButtons; b++) {
-        if (in.buttonReleaseLater[b]) in.buttonCurrent[b] = 0;
+        if (state.buttonReleaseLater[b]) state.buttonCurrent[b] = 0;
     }
-    std::memset(in.keyReleaseLater, 0, sizeof in.keyReleaseLater);
-    std::memset(in.buttonReleaseLater, 0, sizeof in.buttonReleaseLater);
-    in.wheel = 0;
-    in.previousPosition = in.position;
+    std::memset(state.keyReleaseLater, 0, sizeof state.keyReleaseLater);
+    std::memset(state.buttonReleaseLater, 0, sizeof state.buttonReleaseLater);
+    state.wheel = 0;
+    state.previousPosition = state.position;
 }
 
 void KeyDown(int key) {
     if (!ValidKey(key)) return;
     // Up since the last poll and down again: a new press, even though the last frame saw the
     // key down (a second quick tap right after the first one).
-    if (!in.keyCurrent[key]) in.keyPrevious[key] = 0;
-    in.keyCurrent[key] = 1;
-    in.keyReleaseLater[key] = 0;
-    if (in.keyQueueCount < kKeyQueue) in.keyQueue[in.keyQueueCount++] = key;
-    if (key == in.exitKey) in.exitRequested = true;
+    if (!state.keyCurrent[key]) state.keyPrevious[key] = 0;
+    state.keyCurrent[key] = 1;
+    state.keyReleaseLater[key] = 0;
+    if (state.keyQueueCount < kKeyQueue) state.keyQueue[state.keyQueueCount++] = key;
+    if (key == state.exitKey) state.exitRequested = true;
 }
 
 void KeyUp(int key) {
     if (!ValidKey(key)) return;
-    if (in.keyCurrent[key] && !in.keyPrevious[key]) in.keyReleaseLater[key] = 1;
-    else in.keyCurrent[key] = 0;
+    if (state.keyCurrent[key] && !state.keyPrevious[key])
+        state.keyReleaseLater[key] = 1;
+    else
+        state.keyCurrent[key] = 0;
 }
 
 void ButtonChange(int b, bool down) {
     if (!ValidButton(b)) return;
     if (down) {
-        if (!in.buttonCurrent[b]) in.buttonPrevious[b] = 0;  // a second quick click, as for keys
-        in.buttonCurrent[b] = 1;
-        in.buttonReleaseLater[b] = 0;
-    } else if (in.buttonCurrent[b] && !in.buttonPrevious[b]) {
-        in.buttonReleaseLater[b] = 1;
+        if (!state.buttonCurrent[b]) state.buttonPrevious[b] = 0;  // a second quick click, as for keys
+        state.buttonCurrent[b] = 1;
+        state.buttonReleaseLater[b] = 0;
+    } else if (state.buttonCurrent[b] && !state.buttonPrevious[b]) {
+        state.buttonReleaseLater[b] = 1;
     } else {
-        in.buttonCurrent[b] = 0;
+        state.buttonCurrent[b] = 0;
     }
 }
 
 void ReleaseAll() {
     for (int k = 0; k < kMaxKeys; k++) {
-        if (in.keyCurrent[k]) KeyUp(k);
+        if (state.keyCurrent[k]) KeyUp(k);
     }
     for (int b = 0; b < kMaxButtons; b++) {
-        if (in.buttonCurrent[b]) ButtonChange(b, false);
+        if (state.buttonCurrent[b]) ButtonChange(b, false);
     }
 }
 
 void MouseMoved(float x, float y, float dx, float dy) {
-    if (in.relative) {
-        in.position.x += dx;
-        in.position.y += dy;
+    if (state.relative) {
+        state.position.x += dx;
+        state.position.y += dy;
     } else {
-        in.position = Vector2{x, y};
+        state.position = Vector2{x, y};
     }
 }
 
-void Wheel(float move) { in.wheel = move; }
+void Wheel(float move) { state.wheel = move; }
 
-bool ExitRequested() { return in.exitRequested; }
+bool ExitRequested() { return state.exitRequested; }
 
-bool Relative() { return in.relative; }
-void SetRelative(bool relative) { in.relative = relative; }
-void SetCursorHidden(bool hidden) { in.cursorHidden = hidden; }
+bool Relative() { return state.relative; }
+void SetRelative(bool relative) { state.relative = relative; }
+void SetCursorHidden(bool hidden) { state.cursorHidden = hidden; }
 
 void PlaceMouse(Vector2 position) {
-    in.position = position;
-    in.previousPosition = position;
+    state.position = position;
+    state.previousPosition = position;
 }
 
 }  // namespace input
@@ -127,37 +129,37 @@ void PlaceMouse(Vector2 position) {
 extern "C" {
 
 // On the web no key closes the game (see WindowShouldClose there); the key is kept all the same.
-void SetExitKey(int key) { in.exitKey = key; }
+void SetExitKey(int key) { state.exitKey = key; }
 
-bool IsKeyDown(int key) { return ValidKey(key) && in.keyCurrent[key] == 1; }
-bool IsKeyUp(int key) { return ValidKey(key) && in.keyCurrent[key] == 0; }
-bool IsKeyPressed(int key) { return ValidKey(key) && in.keyPrevious[key] == 0 && in.keyCurrent[key] == 1; }
-bool IsKeyReleased(int key) { return ValidKey(key) && in.keyPrevious[key] == 1 && in.keyCurrent[key] == 0; }
+bool IsKeyDown(int key) { return ValidKey(key) && state.keyCurrent[key] == 1; }
+bool IsKeyUp(int key) { return ValidKey(key) && state.keyCurrent[key] == 0; }
+bool IsKeyPressed(int key) { return ValidKey(key) && state.keyPrevious[key] == 0 && state.keyCurrent[key] == 1; }
+bool IsKeyReleased(int key) { return ValidKey(key) && state.keyPrevious[key] == 1 && state.keyCurrent[key] == 0; }
 
 int GetKeyPressed(void) {
-    if (in.keyQueueRead >= in.keyQueueCount) return 0;
-    return in.keyQueue[in.keyQueueRead++];
+    if (state.keyQueueRead >= state.keyQueueCount) return 0;
+    return state.keyQueue[state.keyQueueRead++];
 }
 
-bool IsMouseButtonDown(int button) { return ValidButton(button) && in.buttonCurrent[button] == 1; }
-bool IsMouseButtonUp(int button) { return ValidButton(button) && in.buttonCurrent[button] == 0; }
+bool IsMouseButtonDown(int button) { return ValidButton(button) && state.buttonCurrent[button] == 1; }
+bool IsMouseButtonUp(int button) { return ValidButton(button) && state.buttonCurrent[button] == 0; }
 bool IsMouseButtonPressed(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 1 && in.buttonPrevious[button] == 0;
+    return ValidButton(button) && state.buttonCurrent[button] == 1 && state.buttonPrevious[button] == 0;
 }
 bool IsMouseButtonReleased(int button) {
-    return ValidButton(button) && in.buttonCurrent[button] == 0 && in.buttonPrevious[button] == 1;
+    return ValidButton(button) && state.buttonCurrent[button] == 0 && state.buttonPrevious[button] == 1;
 }
 
-Vector2 GetMousePosition(void) { return in.position; }
-int GetMouseX(void) { return static_cast<int>(in.position.x); }
-int GetMouseY(void) { return static_cast<int>(in.position.y); }
+Vector2 GetMousePosition(void) { return state.position; }
+int GetMouseX(void) { return static_cast<int>(state.position.x); }
+int GetMouseY(void) { return static_cast<int>(state.position.y); }
 
 Vector2 GetMouseDelta(void) {
-    return Vector2{in.position.x - in.previousPosition.x, in.position.y - in.previousPosition.y};
+    return Vector2{state.position.x - state.previousPosition.x, state.position.y - state.previousPosition.y};
 }
 
-float GetMouseWheelMove(void) { return in.wheel; }
+float GetMouseWheelMove(void) { return state.wheel; }
 
-bool IsCursorHidden(void) { return in.cursorHidden; }
+bool IsCursorHidden(void) { return state.cursorHidden; }
 
 }  // extern "C"

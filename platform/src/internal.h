@@ -26,9 +26,9 @@ Shader DefaultShader();       // id and location array, for the default material
 // Consecutive quads with the same texture share one draw call. Quads with DefaultTextureId() are
 // drawn white and join the current run whatever its texture (shapes between glyphs stay one call).
 void PushQuad(unsigned textureId, const Vertex quad[4]);
-void Flush();             // submits the queued quads
-int DrawCallsThisFrame(); // draw calls submitted since the last BeginFrame
-void BeginFrame();        // resets the per-frame counters; called by BeginDrawing
+void Flush();              // submits the queued quads
+int DrawCallsThisFrame();  // draw calls submitted since the last BeginFrame
+void BeginFrame();         // resets the per-frame counters; called by BeginDrawing
 
 void Clear(Color color);
 void SetBlendMode(int mode);  // flushes when the mode changes
@@ -63,13 +63,13 @@ void *Window();  // the SDL_Window, or nullptr
 // Frame timing (frame_timing.cpp), shared by the back ends; the clock is their GetTime.
 // EndDrawing: EndDraw, then the back end's wait (Limit, or its own wait and AddWait), NextFrame.
 namespace timing {
-void Start();                   // InitWindow, once the clock runs: counters and averages to zero
-void Stop();                    // CloseWindow
-double EndDraw();               // end of the draw: returns the draw time, frame = update + draw
-void AddWait();                 // the time since EndDraw joins the frame time
-void Limit();                   // waits (WaitTime) until the target frame time, then AddWait
-double Target();                // seconds per frame, 0 without a limit
-double Frame();                 // this frame's time so far, in seconds (GetFrameTime)
+void Start();      // InitWindow, once the clock runs: counters and averages to zero
+void Stop();       // CloseWindow
+double EndDraw();  // end of the draw: returns the draw time, frame = update + draw
+void AddWait();    // the time since EndDraw joins the frame time
+void Limit();      // waits (WaitTime) until the target frame time, then AddWait
+double Target();   // seconds per frame, 0 without a limit
+double Frame();    // this frame's time so far, in seconds (GetFrameTime)
 unsigned long long FrameCount();
 void NextFrame();
 }  // namespace timing
@@ -77,16 +77,16 @@ void NextFrame();
 // Keyboard and mouse state and the polling model (input_state.cpp), shared by the back ends.
 // Each poll in EndDrawing: BeginPoll, then the back end feeds its events through these.
 namespace input {
-void Reset();                   // all state to zero (InitWindow)
-void BeginPoll();               // empty the queues, previous ← current
-void KeyDown(int key);          // raylib key; an invalid one is ignored
+void Reset();           // all state to zero (InitWindow)
+void BeginPoll();       // empty the queues, previous ← current
+void KeyDown(int key);  // raylib key; an invalid one is ignored
 void KeyUp(int key);
-void ButtonChange(int button, bool down);  // raylib mouse button; an invalid one is ignored
+void ButtonChange(int button, bool down);               // raylib mouse button; an invalid one is ignored
 void MouseMoved(float x, float y, float dx, float dy);  // x, y while free; dx, dy while captured
-void Wheel(float move);         // this poll's wheel move
-void ReleaseAll();              // focus lost: every key and button goes up
-bool ExitRequested();           // the exit key went down during this poll
-bool Relative();                // the pointer is captured (DisableCursor)
+void Wheel(float move);                                 // this poll's wheel move
+void ReleaseAll();                                      // focus lost: every key and button goes up
+bool ExitRequested();                                   // the exit key went down during this poll
+bool Relative();                                        // the pointer is captured (DisableCursor)
 void SetRelative(bool relative);
 void SetCursorHidden(bool hidden);
 void PlaceMouse(Vector2 position);  // position and previous position: no delta
@@ -122,9 +122,9 @@ void UnloadDefaultFont();
 
 // Screenshot and GIF hot keys (capture.cpp, web/capture_web.cpp), called from EndDrawing.
 namespace capture {
-void BeforeSwap();   // GIF frame capture and the recording indicator
-void AfterPoll();    // F12 / Ctrl+F12, on the input just polled
-void Close();        // CloseWindow: a running recording is saved
+void BeforeSwap();  // GIF frame capture and the recording indicator
+void AfterPoll();   // F12 / Ctrl+F12, on the input just polled
+void Close();       // CloseWindow: a running recording is saved
 
 // PNG out (png_export.cpp), shared by the back ends' screenshots and ExportImage.
 unsigned char *EncodePng(const Image &image, int &size);  // nullptr if it cannot be encoded

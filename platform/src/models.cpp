@@ -57,32 +57,32 @@ Mesh GenMeshPlane(float width, float length, int resX, int resZ) {
     if (resZ < 1) resZ = 1;
     const int X = resX + 1, Z = resZ + 1;
     Mesh mesh{};
-    mesh.vertexCount = X*Z;
-    mesh.triangleCount = 2*resX*resZ;
-    mesh.vertices = static_cast<float *>(std::malloc(sizeof(float)*3*mesh.vertexCount));
-    mesh.texcoords = static_cast<float *>(std::malloc(sizeof(float)*2*mesh.vertexCount));
-    mesh.normals = static_cast<float *>(std::malloc(sizeof(float)*3*mesh.vertexCount));
-    mesh.indices = static_cast<unsigned short *>(std::malloc(sizeof(unsigned short)*3*mesh.triangleCount));
+    mesh.vertexCount = X * Z;
+    mesh.triangleCount = 2 * resX * resZ;
+    mesh.vertices = static_cast<float *>(std::malloc(sizeof(float) * 3 * mesh.vertexCount));
+    mesh.texcoords = static_cast<float *>(std::malloc(sizeof(float) * 2 * mesh.vertexCount));
+    mesh.normals = static_cast<float *>(std::malloc(sizeof(float) * 3 * mesh.vertexCount));
+    mesh.indices = static_cast<unsigned short *>(std::malloc(sizeof(unsigned short) * 3 * mesh.triangleCount));
     if (!mesh.vertices || !mesh.texcoords || !mesh.normals || !mesh.indices) {
         UnloadMesh(mesh);
         return Mesh{};
     }
     for (int z = 0; z < Z; z++)
         for (int x = 0; x < X; x++) {
-            int k = x + z*X;
-            float u = (float)x/(float)resX, v = (float)z/(float)resZ;
-            mesh.vertices[3*k + 0] = (u - 0.5f)*width;
-            mesh.vertices[3*k + 1] = 0.0f;
-            mesh.vertices[3*k + 2] = (v - 0.5f)*length;
-            mesh.normals[3*k + 0] = 0.0f;
-            mesh.normals[3*k + 1] = 1.0f;
-            mesh.normals[3*k + 2] = 0.0f;
-            mesh.texcoords[2*k + 0] = u;
-            mesh.texcoords[2*k + 1] = v;
+            int k = x + z * X;
+            float u = (float)x / (float)resX, v = (float)z / (float)resZ;
+            mesh.vertices[3 * k + 0] = (u - 0.5f) * width;
+            mesh.vertices[3 * k + 1] = 0.0f;
+            mesh.vertices[3 * k + 2] = (v - 0.5f) * length;
+            mesh.normals[3 * k + 0] = 0.0f;
+            mesh.normals[3 * k + 1] = 1.0f;
+            mesh.normals[3 * k + 2] = 0.0f;
+            mesh.texcoords[2 * k + 0] = u;
+            mesh.texcoords[2 * k + 1] = v;
         }
     unsigned short *idx = mesh.indices;
-    for (int f = 0; f < resX*resZ; f++) {
-        int i = f + f/resX;
+    for (int f = 0; f < resX * resZ; f++) {
+        int i = f + f / resX;
         const int tri[6] = {i + X, i + 1, i, i + X, i + X + 1, i + 1};
         for (int t : tri) *idx++ = (unsigned short)t;
     }
@@ -133,15 +133,15 @@ void UnloadModel(Model model) {
 // World matrix T·R·S·transform (no rotation); colour = diffuse texel × (diffuse ∘ tint), no lighting.
 void DrawModel(Model model, Vector3 position, float scale, Color tint) {
     if (!rl::Ready() || !model.meshes || !model.materials) return;
-    Matrix translateScale = MatrixMultiply(MatrixScale(scale, scale, scale),
-                                           MatrixTranslate(position.x, position.y, position.z));
+    Matrix translateScale =
+        MatrixMultiply(MatrixScale(scale, scale, scale), MatrixTranslate(position.x, position.y, position.z));
     Matrix world = MatrixMultiply(model.transform, translateScale);
     for (int i = 0; i < model.meshCount; i++) {
         int m = model.meshMaterial ? model.meshMaterial[i] : 0;
         if (m < 0 || m >= model.materialCount || !model.materials[m].maps) continue;
         const MaterialMap &diffuse = model.materials[m].maps[MATERIAL_MAP_DIFFUSE];
         auto mix = [](unsigned char d, unsigned char t) {
-            return (unsigned char)(((float)d/255.0f)*((float)t/255.0f)*255.0f);
+            return (unsigned char)(((float)d / 255.0f) * ((float)t / 255.0f) * 255.0f);
         };
         Color c{mix(diffuse.color.r, tint.r), mix(diffuse.color.g, tint.g), mix(diffuse.color.b, tint.b),
                 mix(diffuse.color.a, tint.a)};
@@ -165,30 +165,33 @@ void DrawBillboardRec(Camera camera, Texture2D texture, Rectangle source, Vector
 void DrawBillboardPro(Camera camera, Texture2D texture, Rectangle source, Vector3 position, Vector3 up, Vector2 size,
                       Vector2 origin, float rotation, Color tint) {
     if (!rl::Ready() || texture.id == 0) return;
-    const float W = size.x*std::fabs(source.width/source.height), H = size.y;
+    const float W = size.x * std::fabs(source.width / source.height), H = size.y;
     Matrix view = MatrixLookAt(camera.position, camera.target, camera.up);
     Vector3 right{view.m0, view.m4, view.m8};
 
     // Corners as (right, up) coordinates around the centre.
-    Vector2 tl{-W/2, H/2}, tr{W/2, H/2}, br{W/2, -H/2}, bl{-W/2, -H/2};
+    Vector2 tl{-W / 2, H / 2}, tr{W / 2, H / 2}, br{W / 2, -H / 2}, bl{-W / 2, -H / 2};
     if (rotation != 0.0f) {
-        float s = std::sin(rotation*DEG2RAD), c = std::cos(rotation*DEG2RAD);
-        Vector2 pivot{W*origin.x/2, H*origin.y/2};
+        float s = std::sin(rotation * DEG2RAD), c = std::cos(rotation * DEG2RAD);
+        Vector2 pivot{W * origin.x / 2, H * origin.y / 2};
         for (Vector2 *p : {&tl, &tr, &br, &bl}) {
             float x = p->x - pivot.x, y = p->y - pivot.y;
-            *p = Vector2{x*c - y*s + pivot.x, x*s + y*c + pivot.y};
+            *p = Vector2{x * c - y * s + pivot.x, x * s + y * c + pivot.y};
         }
     }
     auto world = [&](Vector2 p) {
         return Vector3Add(position, Vector3Add(Vector3Scale(right, p.x), Vector3Scale(up, p.y)));
     };
     const float tw = (float)texture.width, th = (float)texture.height;
-    const float u0 = source.x/tw, u1 = (source.x + source.width)/tw;
-    const float v0 = source.y/th, v1 = (source.y + source.height)/th;
-    struct Corner { Vector3 p; float u, v; };
+    const float u0 = source.x / tw, u1 = (source.x + source.width) / tw;
+    const float v0 = source.y / th, v1 = (source.y + source.height) / th;
+    struct Corner {
+        Vector3 p;
+        float u, v;
+    };
     Corner corners[4] = {{world(tl), u0, v0}, {world(bl), u0, v1}, {world(br), u1, v1}, {world(tr), u1, v0}};
     rl::Vertex q[4];
-    const bool reversed = W*H < 0.0f;
+    const bool reversed = W * H < 0.0f;
     for (int i = 0; i < 4; i++) {
         const Corner &k = corners[reversed ? 3 - i : i];
         q[i] = rl::Vertex{k.p.x, k.p.y, k.p.z, k.u, k.v, tint.r, tint.g, tint.b, tint.a};

@@ -50,13 +50,13 @@ void DrawCircle(int centerX, int centerY, float radius, Color color) {
     const float cx = (float)centerX, cy = (float)centerY;
     constexpr float kStep = 10.0f;
     auto point = [&](float angle) {
-        return V(cx + std::cos(DEG2RAD*angle)*radius, cy + std::sin(DEG2RAD*angle)*radius, color);
+        return V(cx + std::cos(DEG2RAD * angle) * radius, cy + std::sin(DEG2RAD * angle) * radius, color);
     };
     float angle = 0.0f;
     for (int i = 0; i < 18; i++) {
-        const rl::Vertex q[4] = {V(cx, cy, color), point(angle + kStep*2.0f), point(angle + kStep), point(angle)};
+        const rl::Vertex q[4] = {V(cx, cy, color), point(angle + kStep * 2.0f), point(angle + kStep), point(angle)};
         PushShapeQuad(q);
-        angle += kStep*2.0f;
+        angle += kStep * 2.0f;
     }
 }
 

@@ -17,21 +17,20 @@ struct AtlasRect {
     int x, y, width;
 };
 
-struct {
+struct TextState {
     unsigned texture = 0;
     AtlasRect rects[font::kCount];
-} state;
+};
+TextState state;
 
-int GlyphIndex(int codepoint)
-{
+int GlyphIndex(int codepoint) {
     if (codepoint < font::kFirst || codepoint > font::kLast) codepoint = '?';
     return codepoint - font::kFirst;
 }
 
 // One UTF-8 codepoint from s (not at its terminator). An invalid or truncated sequence gives
 // '?' and consumes one byte, as raylib does.
-int NextCodepoint(const char *s, int *bytes)
-{
+int NextCodepoint(const char *s, int *bytes) {
     const auto *p = reinterpret_cast<const unsigned char *>(s);
     auto cont = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     *bytes = 1;
@@ -58,14 +57,12 @@ struct TextScale {
     int spacing;
 };
 
-TextScale ScaleFor(int fontSize)
-{
+TextScale ScaleFor(int fontSize) {
     if (fontSize < kBaseSize) fontSize = kBaseSize;
     return {static_cast<float>(fontSize) / kBaseSize, fontSize / kBaseSize};
 }
 
-void PushGlyph(int index, float x, float y, float scale, Color color)
-{
+void PushGlyph(int index, float x, float y, float scale, Color color) {
     const AtlasRect &r = state.rects[index];
     const float w = r.width * scale, h = kBaseSize * scale;
     const float u0 = static_cast<float>(r.x) / kAtlasSize, u1 = static_cast<float>(r.x + r.width) / kAtlasSize;
@@ -84,8 +81,7 @@ void PushGlyph(int index, float x, float y, float scale, Color color)
 
 namespace text {
 
-bool LoadDefaultFont()
-{
+bool LoadDefaultFont() {
     if (state.texture != 0) return true;
 
     // Gray+alpha texels, white everywhere and opaque on ink only: sampling gives (1,1,1,a),
@@ -111,13 +107,14 @@ bool LoadDefaultFont()
     }
 
     state.texture = rl::LoadTexture(pixels.data(), kAtlasSize, kAtlasSize, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
-    if (state.texture == 0) TraceLog(LOG_WARNING, "FONT: Default font could not be loaded");
-    else TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", font::kCount);
+    if (state.texture == 0)
+        TraceLog(LOG_WARNING, "FONT: Default font could not be loaded");
+    else
+        TraceLog(LOG_INFO, "FONT: Default font loaded successfully (%i glyphs)", font::kCount);
     return state.texture != 0;
 }
 
-void UnloadDefaultFont()
-{
+void UnloadDefaultFont() {
     if (state.texture != 0) rl::UnloadTexture(state.texture);
     state.texture = 0;
 }
@@ -126,8 +123,7 @@ void UnloadDefaultFont()
 
 extern "C" {
 
-void DrawText(const char *text, int posX, int posY, int fontSize, Color color)
-{
+void DrawText(const char *text, int posX, int posY, int fontSize, Color color) {
     if (state.texture == 0 || text == nullptr) return;
     const TextScale ts = ScaleFor(fontSize);
 
@@ -148,8 +144,7 @@ void DrawText(const char *text, int posX, int posY, int fontSize, Color color)
     }
 }
 
-int MeasureText(const char *text, int fontSize)
-{
+int MeasureText(const char *text, int fontSize) {
     if (state.texture == 0 || text == nullptr) return 0;
     const TextScale ts = ScaleFor(fontSize);
 
@@ -172,12 +167,13 @@ int MeasureText(const char *text, int fontSize)
     return static_cast<int>(static_cast<float>(maxWidth) * ts.scale + static_cast<float>((maxCount - 1) * ts.spacing));
 }
 
-void DrawFPS(int posX, int posY)
-{
+void DrawFPS(int posX, int posY) {
     const int fps = GetFPS();
     Color color = LIME;
-    if (fps < 15) color = RED;
-    else if (fps < 30) color = ORANGE;
+    if (fps < 15)
+        color = RED;
+    else if (fps < 30)
+        color = ORANGE;
     DrawText(TextFormat("%2i FPS", fps), posX, posY, 20, color);
 }
 

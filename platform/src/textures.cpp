@@ -29,11 +29,11 @@
 namespace {
 
 const char *FormatName(int format) {
-    static const char *const names[] = {
-        "UNKNOWN", "GRAYSCALE", "GRAY_ALPHA", "R5G6B5", "R8G8B8", "R5G5B5A1", "R4G4B4A4", "R8G8B8A8",
-        "R32", "R32G32B32", "R32G32B32A32", "R16", "R16G16B16", "R16G16B16A16", "DXT1_RGB", "DXT1_RGBA",
-        "DXT3_RGBA", "DXT5_RGBA", "ETC1_RGB", "ETC2_RGB", "ETC2_RGBA", "PVRT_RGB", "PVRT_RGBA",
-        "ASTC_4x4_RGBA", "ASTC_8x8_RGBA"};
+    static const char *const names[] = {"UNKNOWN",      "GRAYSCALE", "GRAY_ALPHA", "R5G6B5",        "R8G8B8",
+                                        "R5G5B5A1",     "R4G4B4A4",  "R8G8B8A8",   "R32",           "R32G32B32",
+                                        "R32G32B32A32", "R16",       "R16G16B16",  "R16G16B16A16",  "DXT1_RGB",
+                                        "DXT1_RGBA",    "DXT3_RGBA", "DXT5_RGBA",  "ETC1_RGB",      "ETC2_RGB",
+                                        "ETC2_RGBA",    "PVRT_RGB",  "PVRT_RGBA",  "ASTC_4x4_RGBA", "ASTC_8x8_RGBA"};
     return (format >= 0 && format <= 24) ? names[format] : "UNKNOWN";
 }
 
@@ -42,33 +42,41 @@ size_t ChainPixels(const Image &image) {
     size_t total = 0;
     int w = image.width, h = image.height;
     for (int i = 0; i < (image.mipmaps > 0 ? image.mipmaps : 1); i++) {
-        total += (size_t)w*h;
-        w = w > 1 ? w/2 : 1;
-        h = h > 1 ? h/2 : 1;
+        total += (size_t)w * h;
+        w = w > 1 ? w / 2 : 1;
+        h = h > 1 ? h / 2 : 1;
     }
     return total;
 }
 
-struct Rgba { float r, g, b, a; };
+struct Rgba {
+    float r, g, b, a;
+};
 
 Rgba ReadPixel(const unsigned char *p, int format) {
-    auto f = [&](int i) { float v; std::memcpy(&v, p + 4*i, 4); return v; };
+    auto f = [&](int i) {
+        float v;
+        std::memcpy(&v, p + 4 * i, 4);
+        return v;
+    };
     auto packed = [&] { return (unsigned short)(p[0] | (p[1] << 8)); };
     unsigned short w = 0;
     if (format == PIXELFORMAT_UNCOMPRESSED_R5G6B5 || format == PIXELFORMAT_UNCOMPRESSED_R5G5B5A1 ||
         format == PIXELFORMAT_UNCOMPRESSED_R4G4B4A4)
         w = packed();
     switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return {p[0]/255.0f, p[0]/255.0f, p[0]/255.0f, 1.0f};
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return {p[0]/255.0f, p[0]/255.0f, p[0]/255.0f, p[1]/255.0f};
+        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return {p[0] / 255.0f, p[0] / 255.0f, p[0] / 255.0f, 1.0f};
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: return {p[0] / 255.0f, p[0] / 255.0f, p[0] / 255.0f, p[1] / 255.0f};
         case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-            return {(w >> 11)*(1.0f/31), ((w >> 5) & 0x3f)*(1.0f/63), (w & 0x1f)*(1.0f/31), 1.0f};
+            return {(w >> 11) * (1.0f / 31), ((w >> 5) & 0x3f) * (1.0f / 63), (w & 0x1f) * (1.0f / 31), 1.0f};
         case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-            return {(w >> 11)*(1.0f/31), ((w >> 6) & 0x1f)*(1.0f/31), ((w >> 1) & 0x1f)*(1.0f/31), (w & 1) ? 1.0f : 0.0f};
+            return {(w >> 11) * (1.0f / 31), ((w >> 6) & 0x1f) * (1.0f / 31), ((w >> 1) & 0x1f) * (1.0f / 31),
+                    (w & 1) ? 1.0f : 0.0f};
         case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:
-            return {(w >> 12)*(1.0f/15), ((w >> 8) & 0xf)*(1.0f/15), ((w >> 4) & 0xf)*(1.0f/15), (w & 0xf)*(1.0f/15)};
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return {p[0]/255.0f, p[1]/255.0f, p[2]/255.0f, 1.0f};
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return {p[0]/255.0f, p[1]/255.0f, p[2]/255.0f, p[3]/255.0f};
+            return {(w >> 12) * (1.0f / 15), ((w >> 8) & 0xf) * (1.0f / 15), ((w >> 4) & 0xf) * (1.0f / 15),
+                    (w & 0xf) * (1.0f / 15)};
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
         case PIXELFORMAT_UNCOMPRESSED_R32: return {f(0), f(0), f(0), 1.0f};
         case PIXELFORMAT_UNCOMPRESSED_R32G32B32: return {f(0), f(1), f(2), 1.0f};
         case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: return {f(0), f(1), f(2), f(3)};
@@ -78,30 +86,54 @@ Rgba ReadPixel(const unsigned char *p, int format) {
 
 // Normalised floats back to bytes truncate, as raylib does; the packed formats round.
 void WritePixel(unsigned char *p, int format, Rgba c) {
-    auto u8 = [](float v) { return (unsigned char)(v*255.0f); };
-    auto put16 = [&](unsigned v) { p[0] = (unsigned char)(v & 0xff); p[1] = (unsigned char)(v >> 8); };
-    auto putf = [&](int i, float v) { std::memcpy(p + 4*i, &v, 4); };
-    float grey = c.r*0.299f + c.g*0.587f + c.b*0.114f;
+    auto u8 = [](float v) { return (unsigned char)(v * 255.0f); };
+    auto put16 = [&](unsigned v) {
+        p[0] = (unsigned char)(v & 0xff);
+        p[1] = (unsigned char)(v >> 8);
+    };
+    auto putf = [&](int i, float v) { std::memcpy(p + 4 * i, &v, 4); };
+    float grey = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
     switch (format) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: p[0] = u8(grey); break;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: p[0] = u8(grey); p[1] = u8(c.a); break;
+        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
+            p[0] = u8(grey);
+            p[1] = u8(c.a);
+            break;
         case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-            put16(((unsigned)std::lround(c.r*31.0f) << 11) | ((unsigned)std::lround(c.g*63.0f) << 5) |
-                  (unsigned)std::lround(c.b*31.0f));
+            put16(((unsigned)std::lround(c.r * 31.0f) << 11) | ((unsigned)std::lround(c.g * 63.0f) << 5) |
+                  (unsigned)std::lround(c.b * 31.0f));
             break;
         case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-            put16(((unsigned)std::lround(c.r*31.0f) << 11) | ((unsigned)std::lround(c.g*31.0f) << 6) |
-                  ((unsigned)std::lround(c.b*31.0f) << 1) | (c.a > 50.0f/255.0f ? 1u : 0u));
+            put16(((unsigned)std::lround(c.r * 31.0f) << 11) | ((unsigned)std::lround(c.g * 31.0f) << 6) |
+                  ((unsigned)std::lround(c.b * 31.0f) << 1) | (c.a > 50.0f / 255.0f ? 1u : 0u));
             break;
         case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:
-            put16(((unsigned)std::lround(c.r*15.0f) << 12) | ((unsigned)std::lround(c.g*15.0f) << 8) |
-                  ((unsigned)std::lround(c.b*15.0f) << 4) | (unsigned)std::lround(c.a*15.0f));
+            put16(((unsigned)std::lround(c.r * 15.0f) << 12) | ((unsigned)std::lround(c.g * 15.0f) << 8) |
+                  ((unsigned)std::lround(c.b * 15.0f) << 4) | (unsigned)std::lround(c.a * 15.0f));
             break;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: p[0] = u8(c.r); p[1] = u8(c.g); p[2] = u8(c.b); break;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: p[0] = u8(c.r); p[1] = u8(c.g); p[2] = u8(c.b); p[3] = u8(c.a); break;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8:
+            p[0] = u8(c.r);
+            p[1] = u8(c.g);
+            p[2] = u8(c.b);
+            break;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:
+            p[0] = u8(c.r);
+            p[1] = u8(c.g);
+            p[2] = u8(c.b);
+            p[3] = u8(c.a);
+            break;
         case PIXELFORMAT_UNCOMPRESSED_R32: putf(0, grey); break;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: putf(0, c.r); putf(1, c.g); putf(2, c.b); break;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: putf(0, c.r); putf(1, c.g); putf(2, c.b); putf(3, c.a); break;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32:
+            putf(0, c.r);
+            putf(1, c.g);
+            putf(2, c.b);
+            break;
+        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32:
+            putf(0, c.r);
+            putf(1, c.g);
+            putf(2, c.b);
+            putf(3, c.a);
+            break;
         default: break;
     }
 }
@@ -124,11 +156,8 @@ bool BytesToRgba8(const unsigned char *in, int from, unsigned char *out, size_t 
                 out[3] = 255;
             }
             return true;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8:
-            std::memcpy(out, in, count*4);
-            return true;
-        default:
-            return false;
+        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: std::memcpy(out, in, count * 4); return true;
+        default: return false;
     }
 }
 
@@ -136,7 +165,8 @@ bool BytesToRgba8(const unsigned char *in, int from, unsigned char *out, size_t 
 // Whether a tRNS chunk comes before the image data (where it must be to count).
 bool HasTrnsChunk(const unsigned char *bytes, int size) {
     for (long at = 8; at + 8 <= size;) {
-        const unsigned long length = (unsigned long)bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+        const unsigned long length =
+            (unsigned long)bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
         const unsigned char *type = bytes + at + 4;
         if (std::memcmp(type, "tRNS", 4) == 0) return true;
         if (std::memcmp(type, "IDAT", 4) == 0 || length > (unsigned long)size) return false;
@@ -176,22 +206,25 @@ bool DecodePngWithSpng(const unsigned char *bytes, int size, Image &image) {
                 if (eight && !keyed) fmt = SPNG_FMT_PNG, channels = 2;
                 break;
             case SPNG_COLOR_TYPE_TRUECOLOR:
-                if (keyed) fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
-                else fmt = eight ? SPNG_FMT_PNG : SPNG_FMT_RGB8, channels = 3;
+                if (keyed)
+                    fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
+                else
+                    fmt = eight ? SPNG_FMT_PNG : SPNG_FMT_RGB8, channels = 3;
                 break;
             case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
                 if (!keyed) fmt = eight ? SPNG_FMT_PNG : SPNG_FMT_RGBA8, channels = 4;
                 break;
             case SPNG_COLOR_TYPE_INDEXED:
-                if (keyed) fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
-                else fmt = SPNG_FMT_RGB8, channels = 3;
+                if (keyed)
+                    fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
+                else
+                    fmt = SPNG_FMT_RGB8, channels = 3;
                 break;
-            default:
-                break;
+            default: break;
         }
         size_t length = 0;
         ok = fmt != 0 && spng_decoded_image_size(ctx, fmt, &length) == 0 && length > 0 &&
-             length == (size_t)ihdr.width*ihdr.height*channels && length <= INT_MAX &&
+             length == (size_t)ihdr.width * ihdr.height * channels && length <= INT_MAX &&
              (pixels = std::malloc(length)) != nullptr && spng_decode_image(ctx, pixels, length, fmt, flags) == 0 &&
              spng_decode_chunks(ctx) == 0;  // the file must run whole to IEND, as stb_image requires
     }
@@ -261,11 +294,11 @@ void ImageFormat(Image *image, int newFormat) {
         return;
     }
     size_t count = ChainPixels(*image);
-    auto *out = static_cast<unsigned char *>(std::malloc(count*to));
+    auto *out = static_cast<unsigned char *>(std::malloc(count * to));
     if (!out) return;
     const auto *in = static_cast<const unsigned char *>(image->data);
     if (newFormat != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 || !BytesToRgba8(in, image->format, out, count))
-        for (size_t i = 0; i < count; i++) WritePixel(out + i*to, newFormat, ReadPixel(in + i*from, image->format));
+        for (size_t i = 0; i < count; i++) WritePixel(out + i * to, newFormat, ReadPixel(in + i * from, image->format));
     std::free(image->data);
     image->data = out;
     image->format = newFormat;
@@ -315,7 +348,7 @@ void DrawTexture(Texture2D texture, int posX, int posY, Color tint) {
 
 void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint) {
     Rectangle source{0.0f, 0.0f, (float)texture.width, (float)texture.height};
-    Rectangle dest{position.x, position.y, texture.width*scale, texture.height*scale};
+    Rectangle dest{position.x, position.y, texture.width * scale, texture.height * scale};
     DrawTexturePro(texture, source, dest, Vector2{0.0f, 0.0f}, rotation, tint);
 }
 
@@ -339,21 +372,21 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
         bl = {x, y + dest.height};
         br = {x + dest.width, y + dest.height};
     } else {
-        float s = std::sin(rotation*DEG2RAD), c = std::cos(rotation*DEG2RAD);
+        float s = std::sin(rotation * DEG2RAD), c = std::cos(rotation * DEG2RAD);
         float x = dest.x, y = dest.y, dx = -origin.x, dy = -origin.y;
-        auto at = [&](float u, float v) { return Vector2{x + u*c - v*s, y + u*s + v*c}; };
+        auto at = [&](float u, float v) { return Vector2{x + u * c - v * s, y + u * s + v * c}; };
         tl = at(dx, dy);
         tr = at(dx + dest.width, dy);
         bl = at(dx, dy + dest.height);
         br = at(dx + dest.width, dy + dest.height);
     }
-    float u0 = source.x/tw, u1 = (source.x + source.width)/tw;
+    float u0 = source.x / tw, u1 = (source.x + source.width) / tw;
     if (flipX) {
         float t = u0;
         u0 = u1;
         u1 = t;
     }
-    float v0 = source.y/th, v1 = (source.y + source.height)/th;
+    float v0 = source.y / th, v1 = (source.y + source.height) / th;
     const Vector2 corners[4] = {tl, bl, br, tr};
     const Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     PushTexturedQuad(texture, corners, uvs, tint);

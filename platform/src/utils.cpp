@@ -8,30 +8,31 @@
 
 namespace {
 
-int logThreshold = LOG_INFO;
-
 // raylib cuts the format string (not the formatted output) to this many characters.
 constexpr size_t kMaxLogFormat = 244;
 
 constexpr int kTextFormatBuffers = 4;
 constexpr int kTextFormatSize = 1024;
-char textBuffers[kTextFormatBuffers][kTextFormatSize];
-int textBufferIndex = 0;
 
-// xoshiro128** state; all zero until seeded, so every draw returns min.
-uint32_t rs[4] = {0, 0, 0, 0};
+struct UtilsState {
+    int logThreshold = LOG_INFO;
+    char textBuffers[kTextFormatBuffers][kTextFormatSize] = {};
+    int textBufferIndex = 0;
+    uint32_t random[4] = {0, 0, 0, 0};  // xoshiro128**; all zero until seeded, so every draw returns min
+};
+UtilsState state;
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 uint32_t NextRandom() {
-    const uint32_t result = Rotl(rs[1] * 5, 7) * 9;
-    const uint32_t t = rs[1] << 9;
-    rs[2] ^= rs[0];
-    rs[3] ^= rs[1];
-    rs[1] ^= rs[2];
-    rs[0] ^= rs[3];
-    rs[2] ^= t;
-    rs[3] = Rotl(rs[3], 11);
+    const uint32_t result = Rotl(state.random[1] * 5, 7) * 9;
+    const uint32_t t = state.random[1] << 9;
+    state.random[2] ^= state.random[0];
+    state.random[3] ^= state.random[1];
+    state.random[1] ^= state.random[2];
+    state.random[0] ^= state.random[3];
+    state.random[2] ^= t;
+    state.random[3] = Rotl(state.random[3], 11);
     return result;
 }
 
@@ -53,10 +54,10 @@ unsigned char AlphaByte(float alpha) {
 
 extern "C" {
 
-void SetTraceLogLevel(int logLevel) { logThreshold = logLevel; }
+void SetTraceLogLevel(int logLevel) { state.logThreshold = logLevel; }
 
 void TraceLog(int logLevel, const char *text, ...) {
-    if (logLevel < logThreshold || text == nullptr) return;
+    if (logLevel < state.logThreshold || text == nullptr) return;
 
     const char *prefix = "";
     switch (logLevel) {
@@ -82,8 +83,8 @@ void TraceLog(int logLevel, const char *text, ...) {
 }
 
 const char *TextFormat(const char *text, ...) {
-    char *buffer = textBuffers[textBufferIndex];
-    textBufferIndex = (textBufferIndex + 1) % kTextFormatBuffers;
+    char *buffer = state.textBuffers[state.textBufferIndex];
+    state.textBufferIndex = (state.textBufferIndex + 1) % kTextFormatBuffers;
     std::memset(buffer, 0, kTextFormatSize);
     if (text == nullptr) return buffer;
 
@@ -103,10 +104,10 @@ Color ColorAlpha(Color color, float alpha) { return Fade(color, alpha); }
 
 void SetRandomSeed(unsigned int seed) {
     uint64_t x = seed;
-    rs[0] = static_cast<uint32_t>(SplitMix64(x));
-    rs[1] = static_cast<uint32_t>(SplitMix64(x) >> 32);
-    rs[2] = static_cast<uint32_t>(SplitMix64(x));
-    rs[3] = static_cast<uint32_t>(SplitMix64(x) >> 32);
+    state.random[0] = static_cast<uint32_t>(SplitMix64(x));
+    state.random[1] = static_cast<uint32_t>(SplitMix64(x) >> 32);
+    state.random[2] = static_cast<uint32_t>(SplitMix64(x));
+    state.random[3] = static_cast<uint32_t>(SplitMix64(x) >> 32);
 }
 
 int GetRandomValue(int min, int max) {

@@ -17,8 +17,7 @@ void PrintTo(const EmbeddedAsset &e, std::ostream *os) { *os << e.name; }
 
 namespace {
 
-std::vector<unsigned char> Ler(const std::string &caminho)
-{
+std::vector<unsigned char> Ler(const std::string &caminho) {
     std::ifstream in(caminho, std::ios::binary);
     EXPECT_TRUE(in) << "cannot read " << caminho;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -28,8 +27,7 @@ std::vector<unsigned char> LerAsset(const char *arquivo) { return Ler(std::strin
 
 class AssetEmbutido : public testing::TestWithParam<EmbeddedAsset> {};
 
-TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte)
-{
+TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte) {
     const EmbeddedAsset &e = GetParam();
     const std::vector<unsigned char> arquivo = LerAsset(e.name);
     ASSERT_FALSE(arquivo.empty());
@@ -38,8 +36,7 @@ TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte)
     EXPECT_EQ(std::memcmp(e.bytes, arquivo.data(), arquivo.size()), 0);
 }
 
-TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim)
-{
+TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim) {
     // The game opens no asset file, so build/kize itself must carry every asset's bytes.
     static const std::vector<unsigned char> executavel = Ler(KIZE_BINARY);
     ASSERT_FALSE(executavel.empty());
@@ -51,8 +48,7 @@ TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim)
 }
 
 // The table is the one list of assets: every file of assets/ is in it, under its own name.
-TEST(TabelaDeAssets, HoldsEveryAssetFile)
-{
+TEST(TabelaDeAssets, HoldsEveryAssetFile) {
     for (const auto &entrada : std::filesystem::directory_iterator(KIZE_ASSET_DIR)) {
         const std::string arquivo = entrada.path().filename().string();
         const EmbeddedAsset *e = FindEmbeddedAsset(arquivo.c_str());

@@ -27,10 +27,11 @@ const Picture kPictures[] = {
     {"vida.png", 64, 64, 6},        {"tiro.png", 1024, 1024, 6}, {"chao.png", 32, 32, 2},
 };
 
-uint32_t Be32(const unsigned char *p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t Be32(const unsigned char *p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
-uint32_t Crc32(const unsigned char *p, size_t n)
-{
+uint32_t Crc32(const unsigned char *p, size_t n) {
     uint32_t c = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; i++) {
         c ^= p[i];
@@ -46,8 +47,7 @@ struct Decoded {
     std::string failure;
 };
 
-Decoded Decode(const unsigned char *data, unsigned int len)
-{
+Decoded Decode(const unsigned char *data, unsigned int len) {
     const ktest::StbPicture stb = ktest::StbDecode(data, len, 4);
     Decoded d{ktest::Pixels(stb.width, stb.height), stb.channels, stb.failure};
     if (!stb.data.empty()) std::memcpy(d.px.px.data(), stb.data.data(), stb.data.size());
@@ -59,22 +59,18 @@ using ktest::Pixels;
 
 uint32_t Key(Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
 uint32_t KeyAt(const Pixels &px, int x, int y) { return Key(px.At(x, y)); }
-bool Is(const Pixels &px, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
-{
+bool Is(const Pixels &px, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
     return ktest::SameRgba(px.At(x, y), Color{r, g, b, a});
 }
 
 // The embedded picture of that name, decoded; empty when there is none.
-Pixels DecodeAsset(const char *file)
-{
+Pixels DecodeAsset(const char *file) {
     const EmbeddedAsset *asset = FindEmbeddedAsset(file);
     return asset ? Decode(asset->bytes, asset->length).px : Pixels{};
 }
 
 // Bounding box of the pixels at which hit(x, y) holds.
-template <typename Hit>
-Box Extent(const Pixels &px, Hit hit)
-{
+template <typename Hit> Box Extent(const Pixels &px, Hit hit) {
     Box b{px.width, px.height, 0, 0};
     for (int y = 0; y < px.height; y++)
         for (int x = 0; x < px.width; x++)
@@ -87,16 +83,14 @@ Box Extent(const Pixels &px, Hit hit)
     return b;
 }
 
-void ExpectNear(const Box &b, int x0, int y0, int x1, int y1, int slack)
-{
+void ExpectNear(const Box &b, int x0, int y0, int x1, int y1, int slack) {
     EXPECT_NEAR(b.x0, x0, slack);
     EXPECT_NEAR(b.y0, y0, slack);
     EXPECT_NEAR(b.x1, x1, slack);
     EXPECT_NEAR(b.y1, y1, slack);
 }
 
-std::map<uint32_t, int> Histogram(const Pixels &px)
-{
+std::map<uint32_t, int> Histogram(const Pixels &px) {
     std::map<uint32_t, int> h;
     for (int y = 0; y < px.height; y++)
         for (int x = 0; x < px.width; x++) h[KeyAt(px, x, y)]++;
@@ -114,8 +108,7 @@ protected:
     const EmbeddedAsset *asset = FindEmbeddedAsset(GetParam().file);
 };
 
-TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader)
-{
+TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader) {
     const Picture &p = GetParam();
     ASSERT_GE(asset->length, 8u + 25u + 12u);
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -146,8 +139,7 @@ TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader)
     EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
 }
 
-TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile)
-{
+TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile) {
     const Picture &p = GetParam();
     std::ifstream in(std::string(KIZE_ASSET_DIR) + "/" + p.file, std::ios::binary);
     ASSERT_TRUE(in) << p.file;
@@ -156,8 +148,7 @@ TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile)
     EXPECT_TRUE(std::equal(file.begin(), file.end(), asset->bytes));
 }
 
-TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels)
-{
+TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels) {
     const Picture &p = GetParam();
     const Decoded d = Decode(asset->bytes, asset->length);
     const Pixels &px = d.px;
@@ -177,8 +168,9 @@ TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels)
     EXPECT_EQ(dirtyTransparent, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(kPictures),
-                         [](const auto &info) { return std::string(info.param.file).substr(0, std::strlen(info.param.file) - 4); });
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(kPictures), [](const auto &info) {
+    return std::string(info.param.file).substr(0, std::strlen(info.param.file) - 4);
+});
 
 // ---------------------------------------------------------------------------------
 // The skull and the boss.
@@ -191,12 +183,12 @@ bool IsCyan(const Pixels &px, int x, int y) { return Is(px, x, y, 0, 255, 255) |
 // The skull proper: every pixel that a flood from the picture's border, crossing
 // anything but the dark line-work, cannot reach (so the glow and background are out,
 // the eye and nose holes in).
-std::vector<bool> Silhouette(const Pixels &px)
-{
+std::vector<bool> Silhouette(const Pixels &px) {
     std::vector<bool> reached(size_t(px.width) * px.height, false);
     std::vector<std::pair<int, int>> todo;
     auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= px.width || y >= px.height || reached[size_t(y) * px.width + x] || IsLine(px, x, y)) return;
+        if (x < 0 || y < 0 || x >= px.width || y >= px.height || reached[size_t(y) * px.width + x] || IsLine(px, x, y))
+            return;
         reached[size_t(y) * px.width + x] = true;
         todo.emplace_back(x, y);
     };
@@ -212,26 +204,22 @@ std::vector<bool> Silhouette(const Pixels &px)
 
 class Skulls : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         inimigo = new Pixels(DecodeAsset("inimigo.png"));
         boss = new Pixels(DecodeAsset("boss.png"));
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete inimigo;
         delete boss;
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(inimigo->width, 1024);
         ASSERT_EQ(boss->width, 1024);
     }
     static inline Pixels *inimigo = nullptr, *boss = nullptr;
 };
 
-TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel)
-{
+TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel) {
     int background = 0, nearBlack = 0;
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) {
@@ -249,8 +237,7 @@ TEST_F(Skulls, InimigoIsOnPureBlackWithNoOtherNearBlackPixel)
     for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 1023}, {1023, 1023}}) EXPECT_TRUE(Is(*inimigo, x, y, 0, 0, 0));
 }
 
-TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
-{
+TEST_F(Skulls, InimigoIsARedSkullInACyanGlow) {
     const std::vector<bool> skull = Silhouette(*inimigo);
     const Box body = Extent(*inimigo, [&](int x, int y) { return bool(skull[size_t(y) * 1024 + x]); });
     ExpectNear(body, 225, 41, 804, 976, 12);
@@ -258,7 +245,8 @@ TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
     EXPECT_GT(body.Height(), body.Width() * 3 / 2);
     EXPECT_NEAR(body.x0 + body.x1, 1024, 16);
 
-    const Box glow = Extent(*inimigo, [&](int x, int y) { return IsCyan(*inimigo, x, y) && !skull[size_t(y) * 1024 + x]; });
+    const Box glow =
+        Extent(*inimigo, [&](int x, int y) { return IsCyan(*inimigo, x, y) && !skull[size_t(y) * 1024 + x]; });
     ExpectNear(glow, 193, 29, 829, 984, 16);
     // The glow hugs the outline: every background pixel right next to the skull is glow.
     int bare = 0;
@@ -288,8 +276,7 @@ TEST_F(Skulls, InimigoIsARedSkullInACyanGlow)
     EXPECT_TRUE(IsCyan(*inimigo, 512 + 28, 66 * 8));
 }
 
-TEST_F(Skulls, BossHasTheSameOutlineAndLineWork)
-{
+TEST_F(Skulls, BossHasTheSameOutlineAndLineWork) {
     int lineDiffers = 0;
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) lineDiffers += IsLine(*inimigo, x, y) != IsLine(*boss, x, y);
@@ -297,8 +284,7 @@ TEST_F(Skulls, BossHasTheSameOutlineAndLineWork)
     EXPECT_EQ(Silhouette(*inimigo), Silhouette(*boss));
 }
 
-TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow)
-{
+TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow) {
     const std::vector<bool> skull = Silhouette(*boss);
     int lime = 0, red = 0, total = 0;
     for (int y = 0; y < 1024; y++)
@@ -322,8 +308,7 @@ TEST_F(Skulls, BossIsLimeWithRedStrokesAndAWiderGlow)
     EXPECT_GT(wide.y1, narrow.y1);
 }
 
-TEST_F(Skulls, BossHasTwentyOneOpaqueBlackPixelsAmongTheTeeth)
-{
+TEST_F(Skulls, BossHasTwentyOneOpaqueBlackPixelsAmongTheTeeth) {
     const std::vector<bool> skull = Silhouette(*boss);
     int black = 0, outside = 0;
     for (int y = 0; y < 1024; y++)
@@ -346,8 +331,7 @@ TEST_F(Skulls, BossHasTwentyOneOpaqueBlackPixelsAmongTheTeeth)
 
 constexpr uint32_t kClear = 0;
 
-TEST(Arma, FourColoursInTheWeaponLayout)
-{
+TEST(Arma, FourColoursInTheWeaponLayout) {
     const Pixels px = DecodeAsset("arma.png");
     ASSERT_EQ(px.width, 64);
     const uint32_t plum = Key(69, 40, 60), grey = Key(89, 86, 82), dark = Key(43, 41, 39);
@@ -372,13 +356,12 @@ TEST(Arma, FourColoursInTheWeaponLayout)
     for (int y = 31; y <= 38; y++) EXPECT_EQ(span(y, grey), (std::pair{17, 46})) << "row " << y;
     EXPECT_EQ(span(30, grey).first, 18);  // the upper corners cut at 45°
     EXPECT_EQ(span(29, grey).first, 19);
-    EXPECT_EQ(KeyAt(px, 31, 26), dark);       // the knob on top
+    EXPECT_EQ(KeyAt(px, 31, 26), dark);  // the knob on top
     EXPECT_EQ(KeyAt(px, 31, 29), dark);
     EXPECT_EQ(Extent(px, [&](int x, int y) { return KeyAt(px, x, y) == dark; }).y1, 30);
 }
 
-TEST(Vida, ThreeColourArrowheadWithPlumOutline)
-{
+TEST(Vida, ThreeColourArrowheadWithPlumOutline) {
     const Pixels px = DecodeAsset("vida.png");
     ASSERT_EQ(px.width, 64);
     const uint32_t red = Key(172, 50, 50), plum = Key(69, 40, 60);
@@ -386,7 +369,7 @@ TEST(Vida, ThreeColourArrowheadWithPlumOutline)
     for (auto [k, n] : Histogram(px)) colours.insert(k);
     EXPECT_EQ(colours, (std::set<uint32_t>{kClear, red, plum}));
 
-    EXPECT_EQ(KeyAt(px, 3, 7), plum);   // upper corners
+    EXPECT_EQ(KeyAt(px, 3, 7), plum);  // upper corners
     EXPECT_EQ(KeyAt(px, 60, 7), plum);
     const Box shape = Extent(px, [&](int x, int y) { return px.At(x, y).a == 255; });
     ExpectNear(shape, 3, 7, 61, 63, 0);
@@ -407,8 +390,7 @@ TEST(Vida, ThreeColourArrowheadWithPlumOutline)
     EXPECT_EQ(asymmetric, 0);
 }
 
-TEST(Tiro, FourFlatColoursNestedLikeABurst)
-{
+TEST(Tiro, FourFlatColoursNestedLikeABurst) {
     const Pixels px = DecodeAsset("tiro.png");
     ASSERT_EQ(px.width, 1024);
     const uint32_t orange = Key(223, 113, 38), red = Key(172, 50, 50), yellow = Key(251, 242, 54);
@@ -433,8 +415,7 @@ TEST(Tiro, FourFlatColoursNestedLikeABurst)
     EXPECT_EQ(leaks, 0);
 }
 
-TEST(Chao, OpaqueStoneMottleWithoutPureBlack)
-{
+TEST(Chao, OpaqueStoneMottleWithoutPureBlack) {
     const Pixels px = DecodeAsset("chao.png");
     ASSERT_EQ(px.width, 32);
     int dark = 0, light = 0, grey = 0;

@@ -30,9 +30,9 @@ void PrintTo(const Som &s, std::ostream *os) { *os << s.nome; }
 struct Quadro {
     size_t inicio;
     unsigned char b1, b2, b3;
-    int versao() const { return (b1 >> 3) & 3; }   // 3 = MPEG-1
-    int camada() const { return (b1 >> 1) & 3; }   // 1 = Layer III
-    bool semCrc() const { return b1 & 1; }         // protection bit set: no CRC
+    int versao() const { return (b1 >> 3) & 3; }  // 3 = MPEG-1
+    int camada() const { return (b1 >> 1) & 3; }  // 1 = Layer III
+    bool semCrc() const { return b1 & 1; }        // protection bit set: no CRC
     int indiceTaxaBits() const { return b2 >> 4; }
     int indiceAmostragem() const { return (b2 >> 2) & 3; }
     int enchimento() const { return (b2 >> 1) & 1; }
@@ -41,15 +41,13 @@ struct Quadro {
 
 // Walks the stream frame by frame, each frame's length taken from its own header, and
 // fails at the first byte that is not where a frame should start or end.
-testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector<Quadro> &quadros)
-{
+testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector<Quadro> &quadros) {
     static const int kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int hz[4] = {44100, 48000, 32000, 0};
     size_t p = 0;
     while (p < len) {
         const size_t n = quadros.size();
-        if (len - p < 4)
-            return testing::AssertionFailure() << len - p << " leftover bytes after frame " << n;
+        if (len - p < 4) return testing::AssertionFailure() << len - p << " leftover bytes after frame " << n;
         if (d[p] != 0xFF || (d[p + 1] & 0xE0) != 0xE0)
             return testing::AssertionFailure() << "no sync word at byte " << p << " (frame " << n << ")";
         Quadro q{p, d[p + 1], d[p + 2], d[p + 3]};
@@ -60,8 +58,8 @@ testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector
             return testing::AssertionFailure() << "frame " << n << " has an invalid bit rate or sample rate";
         const size_t tamanho = 144 * taxa * 1000 / amostragem + q.enchimento();
         if (tamanho > len - p)
-            return testing::AssertionFailure() << "frame " << n << " runs " << tamanho - (len - p)
-                                               << " bytes past the end";
+            return testing::AssertionFailure()
+                   << "frame " << n << " runs " << tamanho - (len - p) << " bytes past the end";
         quadros.push_back(q);
         p += tamanho;
     }
@@ -74,19 +72,17 @@ protected:
     const EmbeddedAsset *ativo = FindEmbeddedAsset((std::string(GetParam().nome) + ".mp3").c_str());
     std::vector<Quadro> quadros;
     // Tests that look at frames assert this first; the others still report their own fault.
-    testing::AssertionResult dividido = ativo ? Dividir(ativo->bytes, ativo->length, quadros)
-                                              : testing::AssertionFailure() << "not embedded";
+    testing::AssertionResult dividido =
+        ativo ? Dividir(ativo->bytes, ativo->length, quadros) : testing::AssertionFailure() << "not embedded";
 };
 
-TEST_P(SomEmbutido, FramesTileTheArrayFromFirstByteToLast)
-{
+TEST_P(SomEmbutido, FramesTileTheArrayFromFirstByteToLast) {
     // The first frame starts at byte 0, each next one where the previous ends, and the
     // last one ends at the array's last byte.
     EXPECT_TRUE(dividido);
 }
 
-TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode)
-{
+TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode) {
     ASSERT_TRUE(dividido);
     const Som &s = GetParam();
     for (size_t i = 0; i < quadros.size(); i++) {
@@ -98,24 +94,20 @@ TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode)
     }
 }
 
-TEST_P(SomEmbutido, NoId3TagAtEitherEnd)
-{
+TEST_P(SomEmbutido, NoId3TagAtEitherEnd) {
     ASSERT_GE(ativo->length, 128u);
     EXPECT_NE(std::memcmp(ativo->bytes, "ID3", 3), 0) << "ID3v2 tag at the start";
     EXPECT_NE(std::memcmp(ativo->bytes + ativo->length - 128, "TAG", 3), 0) << "ID3v1 tag at the end";
 }
 
-TEST_P(SomEmbutido, FirstFrameIsAudioNotAVbrHeader)
-{
+TEST_P(SomEmbutido, FirstFrameIsAudioNotAVbrHeader) {
     // LAME's Info, Xing and Fraunhofer's VBRI header frames carry their marker right after
     // the side information; a header frame would also count as a frame of silence.
     const std::string primeiro(reinterpret_cast<const char *>(ativo->bytes), 835);
-    for (const char *marca : {"Xing", "Info", "VBRI"})
-        EXPECT_EQ(primeiro.find(marca), std::string::npos) << marca;
+    for (const char *marca : {"Xing", "Info", "VBRI"}) EXPECT_EQ(primeiro.find(marca), std::string::npos) << marca;
 }
 
-TEST_P(SomEmbutido, FrameCountDurationAndSize)
-{
+TEST_P(SomEmbutido, FrameCountDurationAndSize) {
     ASSERT_TRUE(dividido);
     const Som &s = GetParam();
     EXPECT_EQ(static_cast<int>(quadros.size()), s.quadros);
@@ -123,20 +115,21 @@ TEST_P(SomEmbutido, FrameCountDurationAndSize)
     EXPECT_EQ(ativo->length, s.tamanho);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    asset, SomEmbutido,
-    testing::Values(Som{"inicio", kModoJointStereo, 316, 8.25, 264150},
-                    Som{"morte", kModoMono, 53, 1.38, 44303},
-                    Som{"kill", kModoJointStereo, 24, 0.63, 20062}),
-    [](const testing::TestParamInfo<Som> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(asset, SomEmbutido,
+                         testing::Values(Som{"inicio", kModoJointStereo, 316, 8.25, 264150},
+                                         Som{"morte", kModoMono, 53, 1.38, 44303},
+                                         Som{"kill", kModoJointStereo, 24, 0.63, 20062}),
+                         [](const testing::TestParamInfo<Som> &info) { return std::string(info.param.nome); });
 
 // The walker itself must catch what a bad file would contain.
-TEST(DividirQuadros, RejectsTagsLeftoversAndForeignFrames)
-{
+TEST(DividirQuadros, RejectsTagsLeftoversAndForeignFrames) {
     // A padded and an unpadded 256 kbit/s joint-stereo frame (836 + 835 bytes), zero payload.
     std::vector<unsigned char> bom(836 + 835, 0);
     for (size_t p : {size_t{0}, size_t{836}}) {
-        bom[p] = 0xFF; bom[p + 1] = 0xFB; bom[p + 2] = 0xD0; bom[p + 3] = 0x44;
+        bom[p] = 0xFF;
+        bom[p + 1] = 0xFB;
+        bom[p + 2] = 0xD0;
+        bom[p + 3] = 0x44;
     }
     bom[2] |= 0x02;  // padding bit of the first frame
     std::vector<Quadro> q;

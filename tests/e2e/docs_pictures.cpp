@@ -10,8 +10,7 @@ using namespace std::chrono_literals;
 
 namespace {
 // Centre x of the skull pixels in the band around the horizon, or -1 if none.
-int SkullCentre(const Picture &p, int *count)
-{
+int SkullCentre(const Picture &p, int *count) {
     long sum = 0;
     int n = 0;
     for (int y = 100; y < 255; y++)
@@ -23,16 +22,15 @@ int SkullCentre(const Picture &p, int *count)
             }
         }
     *count = n;
-    return n ? int(sum/n) : -1;
+    return n ? int(sum / n) : -1;
 }
 
-bool Save(GameProcess &game, const fs::path &to)
-{
+bool Save(GameProcess &game, const fs::path &to) {
     const fs::path from = game.dir() / ("screenshot" + [&] {
-        char b[16];
-        std::snprintf(b, sizeof b, "%03d", game.screenshots() - 1);
-        return std::string(b);
-    }() + ".png");
+                              char b[16];
+                              std::snprintf(b, sizeof b, "%03d", game.screenshots() - 1);
+                              return std::string(b);
+                          }() + ".png");
     std::error_code ec;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     if (ec) std::fprintf(stderr, "docs_pictures: cannot copy %s: %s\n", from.c_str(), ec.message().c_str());
@@ -40,8 +38,7 @@ bool Save(GameProcess &game, const fs::path &to)
 }
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s KIZE_BINARY OUTPUT_DIR\n", argv[0]);
         return 2;

@@ -16,21 +16,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::map<std::string, std::string> kDiskAudio(const fs::path &file)
-{
-    return { { "SDL_AUDIODRIVER", "disk" }, { "SDL_DISKAUDIOFILE", file.string() } };
+const std::map<std::string, std::string> kDiskAudio(const fs::path &file) {
+    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file.string()}};
 }
 
 bool IsBlack(Color p) { return p.r == 0 && p.g == 0 && p.b == 0; }
 bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
 
 // The weapon's three colours; the first of them met going down the centre column is its top.
-bool IsWeapon(Color p)
-{
-    return Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39);
-}
-int WeaponTop(const Picture &picture)
-{
+bool IsWeapon(Color p) { return Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39); }
+int WeaponTop(const Picture &picture) {
     for (int y = 232; y < picture.height; y++)
         for (int x = 380; x <= 420; x++)
             if (IsWeapon(picture.At(x, y))) return y;
@@ -38,8 +33,7 @@ int WeaponTop(const Picture &picture)
 }
 
 // Skull sprites: the cyan glow or the red bone, in the band around the horizon.
-int SkullPixels(const Picture &picture)
-{
+int SkullPixels(const Picture &picture) {
     int n = 0;
     for (int y = 60; y < 255; y++)
         for (int x = 0; x < picture.width; x++) {
@@ -52,8 +46,7 @@ int SkullPixels(const Picture &picture)
     return n;
 }
 
-int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1)
-{
+int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1) {
     int n = 0;
     for (int y = y0; y < y1; y++)
         for (int x = 0; x < a.width; x++) {
@@ -63,21 +56,18 @@ int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1)
     return n;
 }
 
-std::vector<unsigned char> ReadAll(const fs::path &file)
-{
+std::vector<unsigned char> ReadAll(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-bool AllZero(const std::vector<unsigned char> &bytes)
-{
+bool AllZero(const std::vector<unsigned char> &bytes) {
     for (unsigned char b : bytes)
         if (b != 0) return false;
     return true;
 }
 
 // Starts play with a key press and returns the first screenshot of the play screen.
-std::optional<Picture> StartPlay(GameProcess &game)
-{
+std::optional<Picture> StartPlay(GameProcess &game) {
     if (game.Window().empty()) return std::nullopt;
     game.Xdotool("key space");
     // The first screenshots may still show the title screen (however many, on a busy machine);
@@ -86,17 +76,13 @@ std::optional<Picture> StartPlay(GameProcess &game)
 }
 
 const char *kLogo[5] = {
-    "1   1   11111   11111   11111",
-    "1  1      1        1    1    ",
-    "111       1       1     1111 ",
-    "1  1      1      1      1    ",
-    "1   1   11111   11111   11111",
+    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
+    "1  1      1      1      1    ", "1   1   11111   11111   11111",
 };
 
 }  // namespace
 
-TEST(Game, OpensItsWindowOnTheTitleScreen)
-{
+TEST(Game, OpensItsWindowOnTheTitleScreen) {
     GameProcess game(KIZE_BINARY);
     std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stdout() << game.Stderr();
@@ -123,7 +109,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
 
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 29; j++) {
-            Color p = title->At(183 + j*15 + 6, 105 + i*15 + 6);
+            Color p = title->At(183 + j * 15 + 6, 105 + i * 15 + 6);
             if (kLogo[i][j] == '1')
                 EXPECT_TRUE(p.r == 0 && p.b == 0 && p.g >= 150) << "cell " << i << "," << j;
             else
@@ -162,8 +148,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, KeyPressStartsPlayWithTheStartSound)
-{
+TEST(Game, KeyPressStartsPlayWithTheStartSound) {
     GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
@@ -175,9 +160,8 @@ TEST(Game, KeyPressStartsPlayWithTheStartSound)
     // The HUD, as the game's own F12 saved it: the weapon at rest at (240, 130) five times
     // enlarged (its knob starts on picture row 26), three life icons from (20, 366) 74 px
     // apart, the counts in GREEN from (20, 20), the FPS counter from (720, 420).
-    EXPECT_EQ(WeaponTop(*play), 130 + 26*5) << "weapon at rest";
-    for (int x : { 20, 94, 168 })
-        EXPECT_TRUE(Is(play->At(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
+    EXPECT_EQ(WeaponTop(*play), 130 + 26 * 5) << "weapon at rest";
+    for (int x : {20, 94, 168}) EXPECT_TRUE(Is(play->At(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
     EXPECT_FALSE(Is(play->At(242 + 32, 366 + 25), 172, 50, 50)) << "a fourth life icon";
     bool text = false, textLeftOf20 = false;
     for (int y = 20; y < 40; y++) {
@@ -201,8 +185,7 @@ TEST(Game, KeyPressStartsPlayWithTheStartSound)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, LeftClickStartsPlay)
-{
+TEST(Game, LeftClickStartsPlay) {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty());
     ASSERT_TRUE(ktest::WaitUntil([&] {
@@ -222,8 +205,7 @@ TEST(Game, LeftClickStartsPlay)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, MouseTurnsTheViewAndWWalks)
-{
+TEST(Game, MouseTurnsTheViewAndWWalks) {
     GameProcess game(KIZE_BINARY);
     auto before = StartPlay(game);
     ASSERT_TRUE(before);
@@ -246,8 +228,7 @@ TEST(Game, MouseTurnsTheViewAndWWalks)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, ClickFiresAndTheWeaponKicksBack)
-{
+TEST(Game, ClickFiresAndTheWeaponKicksBack) {
     GameProcess game(KIZE_BINARY);
     auto rest = StartPlay(game);
     ASSERT_TRUE(rest);
@@ -283,8 +264,7 @@ TEST(Game, ClickFiresAndTheWeaponKicksBack)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, EnemiesAppearAndCanBeFoundByTurning)
-{
+TEST(Game, EnemiesAppearAndCanBeFoundByTurning) {
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
     bool found = false;
@@ -302,8 +282,7 @@ TEST(Game, EnemiesAppearAndCanBeFoundByTurning)
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying)
-{
+TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying) {
     GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
     ASSERT_TRUE(game.Grab());
     game.Xdotool("key Escape");
@@ -311,25 +290,22 @@ TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying)
     EXPECT_TRUE(AllZero(ReadAll(game.dir() / "audio.raw"))) << "a sound played";
 }
 
-TEST(Game, WindowCloseRequestQuitsDuringPlay)
-{
+TEST(Game, WindowCloseRequestQuitsDuringPlay) {
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
     ASSERT_TRUE(ktest::SendWmDelete(game.Window()));
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, WindowCloseRequestQuitsOnTheTitleScreen)
-{
+TEST(Game, WindowCloseRequestQuitsOnTheTitleScreen) {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty());
     ASSERT_TRUE(ktest::SendWmDelete(game.Window()));
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-TEST(Game, WithoutADisplayItSaysSoOnceAndExits)
-{
-    GameProcess game(KIZE_BINARY, { { "DISPLAY", ":4999" } });
+TEST(Game, WithoutADisplayItSaysSoOnceAndExits) {
+    GameProcess game(KIZE_BINARY, {{"DISPLAY", ":4999"}});
     EXPECT_EQ(game.WaitExit(), 1);
     std::string err = game.Stderr();
     ASSERT_FALSE(err.empty());
@@ -337,9 +313,8 @@ TEST(Game, WithoutADisplayItSaysSoOnceAndExits)
     EXPECT_NE(err.find("window"), std::string::npos) << err;
 }
 
-TEST(Game, WithoutASoundCardItPlaysSilently)
-{
-    GameProcess game(KIZE_BINARY, { { "SDL_AUDIODRIVER", "no-such-driver" } });
+TEST(Game, WithoutASoundCardItPlaysSilently) {
+    GameProcess game(KIZE_BINARY, {{"SDL_AUDIODRIVER", "no-such-driver"}});
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
     EXPECT_FALSE(IsBlack(play->At(700, 330)));
@@ -349,8 +324,7 @@ TEST(Game, WithoutASoundCardItPlaysSilently)
 
 // At exit every texture, the model, the audio device and the window are released once,
 // sounds and device first, then the textures (the floor's first), the model, the window.
-TEST(Game, TeardownReleasesEverythingOnceInOrder)
-{
+TEST(Game, TeardownReleasesEverythingOnceInOrder) {
     GameProcess game(KIZE_BINARY);
     ASSERT_TRUE(StartPlay(game));
     game.Xdotool("key Escape");
@@ -373,9 +347,8 @@ TEST(Game, TeardownReleasesEverythingOnceInOrder)
     ASSERT_GE(ids.size(), 6u) << out;
     std::vector<std::string> game6(ids.end() - 6, ids.end());
     std::vector<std::string> sizes6(sizes.end() - 6, sizes.end());
-    EXPECT_EQ(sizes6, (std::vector<std::string>{ "1024x1024", "1024x1024", "64x64", "64x64", "1024x1024", "32x32" }));
-    for (const std::string &id : game6)
-        EXPECT_EQ(std::count(freed.begin(), freed.end(), id), 1) << "texture " << id;
+    EXPECT_EQ(sizes6, (std::vector<std::string>{"1024x1024", "1024x1024", "64x64", "64x64", "1024x1024", "32x32"}));
+    for (const std::string &id : game6) EXPECT_EQ(std::count(freed.begin(), freed.end(), id), 1) << "texture " << id;
     // The floor texture goes first.
     auto first = std::find_first_of(freed.begin(), freed.end(), game6.begin(), game6.end());
     ASSERT_NE(first, freed.end());

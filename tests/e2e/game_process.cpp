@@ -19,8 +19,7 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::string> &env)
-{
+GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::string> &env) {
     char pattern[] = "/tmp/kize-e2e-XXXXXX";
     dir_ = mkdtemp(pattern);
 
@@ -31,8 +30,10 @@ GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::s
         if (eq != std::string::npos) all[kv.substr(0, eq)] = kv.substr(eq + 1);
     }
     for (const auto &[k, v] : env) {
-        if (v.empty()) all.erase(k);  // an empty value removes the variable
-        else all[k] = v;
+        if (v.empty())
+            all.erase(k);  // an empty value removes the variable
+        else
+            all[k] = v;
     }
     std::vector<std::string> strings;
     for (const auto &[k, v] : all) strings.push_back(k + "=" + v);
@@ -47,9 +48,12 @@ GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::s
     if (pid_ == 0) {
         dup2(out[1], 1);
         dup2(err[1], 2);
-        close(out[0]); close(out[1]); close(err[0]); close(err[1]);
+        close(out[0]);
+        close(out[1]);
+        close(err[0]);
+        close(err[1]);
         if (chdir(dir_.c_str()) != 0) _exit(127);
-        char *argv[] = { exePath.data(), nullptr };
+        char *argv[] = {exePath.data(), nullptr};
         execve(argv[0], argv, envp.data());
         _exit(127);
     }
@@ -60,8 +64,7 @@ GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::s
     reader_ = std::thread([this] { ReadOutput(); });
 }
 
-GameProcess::~GameProcess()
-{
+GameProcess::~GameProcess() {
     if (pid_ > 0 && !WaitExit(0s)) {
         kill(pid_, SIGKILL);
         WaitExit(10s);
@@ -73,9 +76,8 @@ GameProcess::~GameProcess()
     if (!getenv("KIZE_E2E_KEEP")) fs::remove_all(dir_, ec);
 }
 
-void GameProcess::ReadOutput()
-{
-    pollfd fds[2] = { { outFd_, POLLIN, 0 }, { errFd_, POLLIN, 0 } };
+void GameProcess::ReadOutput() {
+    pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
     int open = 2;
     char buffer[4096];
     while (open > 0) {
@@ -114,54 +116,44 @@ void GameProcess::ReadOutput()
     changed_.notify_all();
 }
 
-static int Count(const std::string &text, const std::string &needle)
-{
+static int Count(const std::string &text, const std::string &needle) {
     int n = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) n++;
     return n;
 }
 
-bool GameProcess::WaitForOutput(const std::string &needle, int count, std::chrono::seconds timeout)
-{
+bool GameProcess::WaitForOutput(const std::string &needle, int count, std::chrono::seconds timeout) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return Count(out_, needle) >= count || closed_; }) &&
            Count(out_, needle) >= count;
 }
 
-std::string GameProcess::Stdout()
-{
+std::string GameProcess::Stdout() {
     std::lock_guard lock(mutex_);
     return out_;
 }
 
-std::string GameProcess::Stderr()
-{
+std::string GameProcess::Stderr() {
     std::lock_guard lock(mutex_);
     return err_;
 }
 
-std::optional<int> GameProcess::WaitExit(std::chrono::seconds timeout)
-{
+std::optional<int> GameProcess::WaitExit(std::chrono::seconds timeout) {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, timeout, [&] { return closed_; });
     return status_;
 }
 
-std::string GameProcess::Window()
-{
+std::string GameProcess::Window() {
     if (!window_.empty()) return window_;
     window_ = ktest::FindWindow("KIZE");
     if (!window_.empty()) ktest::FocusWindow(window_, 400, 225);
     return window_;
 }
 
-int GameProcess::Xdotool(const std::string &arguments)
-{
-    return ktest::Shell("xdotool " + arguments);
-}
+int GameProcess::Xdotool(const std::string &arguments) { return ktest::Shell("xdotool " + arguments); }
 
-void GameProcess::HoldOutput()
-{
+void GameProcess::HoldOutput() {
     // A second write end of the game's own stdout pipe, filled to the brim with NUL bytes.
     holdFd_ = open(("/proc/" + std::to_string(pid_) + "/fd/1").c_str(), O_WRONLY | O_NONBLOCK);
     if (holdFd_ < 0) return;
@@ -180,8 +172,7 @@ void GameProcess::HoldOutput()
     while (write(holdFd_, filler.data(), 1) > 0) {}
 }
 
-bool GameProcess::WaitHeldOnOutput()
-{
+bool GameProcess::WaitHeldOnOutput() {
     // /proc/PID/syscall names the call the main thread is blocked in: write (1) to fd 1.
     const std::string file = "/proc/" + std::to_string(pid_) + "/syscall";
     return ktest::WaitUntil([&] {
@@ -192,8 +183,7 @@ bool GameProcess::WaitHeldOnOutput()
     });
 }
 
-void GameProcess::ReleaseOutput()
-{
+void GameProcess::ReleaseOutput() {
     {
         std::lock_guard lock(mutex_);
         holding_ = false;
@@ -203,18 +193,15 @@ void GameProcess::ReleaseOutput()
     holdFd_ = -1;
 }
 
-void GameProcess::Freeze()
-{
+void GameProcess::Freeze() {
     if (pid_ > 0) kill(pid_, SIGSTOP);
 }
 
-void GameProcess::Thaw()
-{
+void GameProcess::Thaw() {
     if (pid_ > 0) kill(pid_, SIGCONT);
 }
 
-std::optional<Picture> GameProcess::Screenshot(bool press)
-{
+std::optional<Picture> GameProcess::Screenshot(bool press) {
     const std::string taken = "Screenshot taken successfully";
     if (Window().empty()) return std::nullopt;
     if (press) Xdotool("key F12");
@@ -232,8 +219,7 @@ std::optional<Picture> GameProcess::Screenshot(bool press)
     return ktest::LoadPixels(file);
 }
 
-std::optional<Picture> GameProcess::ScreenshotUntil(const std::function<bool(const Picture &)> &shows)
-{
+std::optional<Picture> GameProcess::ScreenshotUntil(const std::function<bool(const Picture &)> &shows) {
     std::optional<Picture> shot;
     ktest::WaitUntil([&] {
         shot = Screenshot();
@@ -242,8 +228,7 @@ std::optional<Picture> GameProcess::ScreenshotUntil(const std::function<bool(con
     return shot && shows(*shot) ? shot : std::nullopt;
 }
 
-std::optional<Picture> GameProcess::Grab()
-{
+std::optional<Picture> GameProcess::Grab() {
     if (Window().empty()) return std::nullopt;
     return ktest::GrabWindow(window_);
 }

@@ -8,8 +8,7 @@
 #include <iterator>
 #include <vector>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 4 || (std::strcmp(argv[1], "garble") != 0 && std::strcmp(argv[1], "truncate") != 0)) {
         std::fprintf(stderr, "usage: %s garble|truncate IN OUT\n", argv[0]);
         return 2;

@@ -8,8 +8,7 @@ using namespace std::chrono_literals;
 
 namespace {
 // Everything above the horizon but the sky: the upper half of any skull in sight.
-int PixelsAboveTheHorizon(const Picture &picture)
-{
+int PixelsAboveTheHorizon(const Picture &picture) {
     int n = 0;
     for (int y = 60; y < 220; y++)
         for (int x = 0; x < picture.width; x++) {
@@ -23,8 +22,7 @@ int PixelsAboveTheHorizon(const Picture &picture)
 }
 }  // namespace
 
-TEST(DamagedAssets, StartAndPlayWithTheEmptyTexture)
-{
+TEST(DamagedAssets, StartAndPlayWithTheEmptyTexture) {
     GameProcess game(KIZE_DAMAGED_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stdout() << game.Stderr();
     // The pictures load after the window opens: wait for the report.

@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Every file the game reported saved, in order.
-std::vector<std::string> SavedPaths(const std::string &log)
-{
+std::vector<std::string> SavedPaths(const std::string &log) {
     std::vector<std::string> paths;
     static const std::regex saved(R"(INFO: FILEIO: \[([^\]]+)\] File saved successfully)");
     for (std::sregex_iterator it(log.begin(), log.end(), saved), end; it != end; ++it) paths.push_back((*it)[1]);
@@ -27,8 +26,7 @@ std::vector<std::string> SavedPaths(const std::string &log)
 }
 
 // The second window titled KIZE, once it is mapped.
-std::string OtherWindow(const std::string &first)
-{
+std::string OtherWindow(const std::string &first) {
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < end) {
         std::string ids;
@@ -43,8 +41,7 @@ std::string OtherWindow(const std::string &first)
 
 // Two copies of the game in one directory press F12 in the same instant, round after round:
 // every picture gets a name of its own, and every name claimed holds a whole picture.
-TEST(Screenshots, TwoCopiesInOneDirectoryNeverShareAName)
-{
+TEST(Screenshots, TwoCopiesInOneDirectoryNeverShareAName) {
     GameProcess first(KIZE_BINARY);
     ASSERT_FALSE(first.Window().empty()) << first.Stderr();
     GameProcess second(Script(first.dir(), "cd \"$(dirname \"$0\")\" && exec \"$KIZE\""));
@@ -92,23 +89,22 @@ void PrintTo(const TakenCase &c, std::ostream *out) { *out << c.name; }
 class NameTaken : public ::testing::TestWithParam<TakenCase> {};
 
 // Whatever holds the first name is left as it is, and the picture goes to the next number.
-TEST_P(NameTaken, IsLeftAloneAndTheNextNumberUsed)
-{
+TEST_P(NameTaken, IsLeftAloneAndTheNextNumberUsed) {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stderr();
     const fs::path name = game.dir() / "screenshot000.png";
     const fs::path target = game.dir() / "elsewhere.png";
     switch (GetParam().taken) {
-    case Taken::DanglingLink: fs::create_symlink(target, name); break;
-    case Taken::LinkToAFile:
-        std::ofstream(target) << "someone else's";
-        fs::create_symlink(target, name);
-        break;
-    case Taken::AFile: std::ofstream(name) << "someone else's"; break;
+        case Taken::DanglingLink: fs::create_symlink(target, name); break;
+        case Taken::LinkToAFile:
+            std::ofstream(target) << "someone else's";
+            fs::create_symlink(target, name);
+            break;
+        case Taken::AFile: std::ofstream(name) << "someone else's"; break;
     }
 
     ASSERT_TRUE(game.Screenshot()) << game.Stdout();
-    EXPECT_EQ(SavedPaths(game.Stdout()), std::vector<std::string>{ (game.dir() / "screenshot001.png").string() });
+    EXPECT_EQ(SavedPaths(game.Stdout()), std::vector<std::string>{(game.dir() / "screenshot001.png").string()});
     if (GetParam().taken == Taken::AFile) {
         EXPECT_EQ(fs::file_size(name), 14u);
     } else {
@@ -124,13 +120,12 @@ TEST_P(NameTaken, IsLeftAloneAndTheNextNumberUsed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, NameTaken,
-                         ::testing::Values(TakenCase{ "dangling_link", Taken::DanglingLink },
-                                           TakenCase{ "link_to_a_file", Taken::LinkToAFile },
-                                           TakenCase{ "a_file", Taken::AFile }),
+                         ::testing::Values(TakenCase{"dangling_link", Taken::DanglingLink},
+                                           TakenCase{"link_to_a_file", Taken::LinkToAFile},
+                                           TakenCase{"a_file", Taken::AFile}),
                          [](const ::testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
-std::string Geometry(const std::string &window)
-{
+std::string Geometry(const std::string &window) {
     std::string out;
     ktest::Shell("xdotool getwindowgeometry " + window, &out);
     std::smatch m;
@@ -139,8 +134,7 @@ std::string Geometry(const std::string &window)
 
 // Pixels that differ between two pictures, leaving out the horizon band where skulls walk
 // and the FPS counter: what remains does not change while the player stands still.
-int StillPixelsDiffering(const Picture &a, const Picture &b)
-{
+int StillPixelsDiffering(const Picture &a, const Picture &b) {
     int n = 0;
     for (int y = 0; y < a.height; y++)
         for (int x = 0; x < a.width; x++) {
@@ -152,8 +146,7 @@ int StillPixelsDiffering(const Picture &a, const Picture &b)
 }
 
 // Ctrl+F12, held until the game has answered, so both keys are down in the same poll.
-bool ToggleRecording(GameProcess &game, const std::string &answer)
-{
+bool ToggleRecording(GameProcess &game, const std::string &answer) {
     game.Xdotool("keydown Control_L keydown F12");
     const bool answered = game.WaitForOutput(answer);
     game.Xdotool("keyup F12 keyup Control_L");
@@ -164,8 +157,7 @@ class OutsideResize : public ::testing::TestWithParam<const char *> {};
 
 // With no window manager another program can resize the window. It is put back to 800×450,
 // and F12 then saves the frame the window shows, nothing that was never drawn.
-TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame)
-{
+TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame) {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stderr();
     game.Xdotool("key space");
@@ -177,8 +169,8 @@ TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame)
     size >> width >> by >> height;
     game.Xdotool("windowsize " + game.Window() + " " + std::to_string(width) + " " + std::to_string(height));
     // The game notices at its next input poll and puts the window back.
-    ASSERT_TRUE(game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " +
-                                   std::to_string(height)))
+    ASSERT_TRUE(
+        game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " + std::to_string(height)))
         << game.Stdout();
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (Geometry(game.Window()) != "800x450" && std::chrono::steady_clock::now() < end)
@@ -203,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OutsideResize, ::testing::Values("500x300", "100
 // A recording's frames are shown for as long as the game took between them, so the GIF plays
 // for the time recorded. The bounds come from the test's own clock around the two key presses
 // and the game's replies, so they hold however fast or busy the machine is.
-TEST(Recording, PlaysForTheTimeRecorded)
-{
+TEST(Recording, PlaysForTheTimeRecorded) {
     using Clock = std::chrono::steady_clock;
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stderr();
@@ -235,15 +226,16 @@ TEST(Recording, PlaysForTheTimeRecorded)
 class ClosedWhileRecording : public ::testing::TestWithParam<const char *> {};
 
 // Escape or the close button during a recording: the game finishes and saves it, then ends.
-TEST_P(ClosedWhileRecording, SavesTheRecording)
-{
+TEST_P(ClosedWhileRecording, SavesTheRecording) {
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stderr();
     ASSERT_TRUE(ToggleRecording(game, "Start animated GIF recording: screenrec001.gif")) << game.Stdout();
     ASSERT_TRUE(game.Screenshot());  // a few frames into the recording
 
-    if (std::string(GetParam()) == "escape") game.Xdotool("key Escape");
-    else ktest::SendWmDelete(game.Window());
+    if (std::string(GetParam()) == "escape")
+        game.Xdotool("key Escape");
+    else
+        ktest::SendWmDelete(game.Window());
     ASSERT_EQ(game.WaitExit(60s), 0);
 
     const fs::path gif = game.dir() / "screenrec001.gif";

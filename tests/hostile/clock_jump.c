@@ -15,29 +15,25 @@ static volatile sig_atomic_t requested;
 static int frozen;
 static uint64_t frozenAt;
 
-static void Request(int sig)
-{
+static void Request(int sig) {
     (void)sig;
     requested = 1;
 }
 
-__attribute__((constructor)) static void Install(void)
-{
+__attribute__((constructor)) static void Install(void) {
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = Request;
     sigaction(SIGUSR1, &action, NULL);
 }
 
-uint64_t SDL_GetPerformanceFrequency(void)
-{
+uint64_t SDL_GetPerformanceFrequency(void) {
     static uint64_t (*real)(void);
     if (!real) real = (uint64_t(*)(void))dlsym(RTLD_NEXT, "SDL_GetPerformanceFrequency");
     return real();
 }
 
-uint64_t SDL_GetPerformanceCounter(void)
-{
+uint64_t SDL_GetPerformanceCounter(void) {
     static uint64_t (*real)(void);
     if (!real) real = (uint64_t(*)(void))dlsym(RTLD_NEXT, "SDL_GetPerformanceCounter");
     if (frozen) return frozenAt;

@@ -14,14 +14,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // The disk driver runs a real audio thread, mixing all the while.
-std::map<std::string, std::string> DiskAudio(const fs::path &file)
-{
-    return { { "SDL_AUDIODRIVER", "disk" }, { "SDL_DISKAUDIOFILE", file.string() } };
+std::map<std::string, std::string> DiskAudio(const fs::path &file) {
+    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file.string()}};
 }
 
 // The game's own stderr lines (SDL's disk driver announces itself there too).
-std::vector<std::string> GameErrorLines(const std::string &stderrText)
-{
+std::vector<std::string> GameErrorLines(const std::string &stderrText) {
     std::vector<std::string> lines;
     std::istringstream in(stderrText);
     for (std::string line; std::getline(in, line);)
@@ -45,8 +43,7 @@ class DisplayLost : public ::testing::TestWithParam<LossCase> {};
 // Losing the display while the audio thread mixes ends the game with one clear line and status
 // 1, never a crash. The loss comes at different points of play, after 0 to 3 frames on
 // screenshots, over several runs, since the fault it guards against was a race.
-TEST_P(DisplayLost, EndsWithOneLineAndStatusOneNeverACrash)
-{
+TEST_P(DisplayLost, EndsWithOneLineAndStatusOneNeverACrash) {
     const LossCase c = GetParam();
     for (int run = 0; run < c.runs; run++) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -83,17 +80,16 @@ TEST_P(DisplayLost, EndsWithOneLineAndStatusOneNeverACrash)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, DisplayLost,
-    ::testing::Values(LossCase{ "client_killed", Loss::ClientKilled, 8, "connection to the X display was lost" },
-                      LossCase{ "window_destroyed", Loss::WindowDestroyed, 4, "refused a request for the game window" },
-                      LossCase{ "server_stopped", Loss::ServerStopped, 4, "connection to the X display was lost" }),
+    ::testing::Values(LossCase{"client_killed", Loss::ClientKilled, 8, "connection to the X display was lost"},
+                      LossCase{"window_destroyed", Loss::WindowDestroyed, 4, "refused a request for the game window"},
+                      LossCase{"server_stopped", Loss::ServerStopped, 4, "connection to the X display was lost"}),
     [](const ::testing::TestParamInfo<LossCase> &info) { return std::string(info.param.name); });
 
 class ClosedDescriptors : public ::testing::TestWithParam<const char *> {};
 
 // Started with descriptors closed, the game must not hand them to its X connection: it opens
 // its window, answers F12 with a real picture, and ends on Escape.
-TEST_P(ClosedDescriptors, TheGamePlaysNormally)
-{
+TEST_P(ClosedDescriptors, TheGamePlaysNormally) {
     const fs::path scripts = fs::temp_directory_path() / ("kize-hostile-" + std::to_string(getpid()));
     fs::create_directories(scripts);
     GameProcess game(Script(scripts, std::string("exec \"$KIZE\" ") + GetParam()));
@@ -116,11 +112,10 @@ TEST_P(ClosedDescriptors, TheGamePlaysNormally)
 INSTANTIATE_TEST_SUITE_P(Redirections, ClosedDescriptors, ::testing::Values(">&-", "<&- >&- 2>&-"));
 
 // No X server, only a Wayland socket name that leads nowhere: the log says what was tried.
-TEST(NoDisplay, WaylandOnlySaysWhatWasTried)
-{
-    GameProcess game(KIZE_BINARY, { { "DISPLAY", "" },
-                                    { "WAYLAND_DISPLAY", "kize-no-such-compositor" },
-                                    { "XDG_RUNTIME_DIR", fs::temp_directory_path().string() } });
+TEST(NoDisplay, WaylandOnlySaysWhatWasTried) {
+    GameProcess game(KIZE_BINARY, {{"DISPLAY", ""},
+                                   {"WAYLAND_DISPLAY", "kize-no-such-compositor"},
+                                   {"XDG_RUNTIME_DIR", fs::temp_directory_path().string()}});
     EXPECT_EQ(game.WaitExit(60s), 1);
     EXPECT_NE(game.Stdout().find("WARNING: SYSTEM: Failed to open a window: DISPLAY is not set, and cannot connect "
                                  "to Wayland display kize-no-such-compositor"),

@@ -15,8 +15,7 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-int LivesShown(const Picture &picture)
-{
+int LivesShown(const Picture &picture) {
     // 64-pixel icons, 20 px from the left and bottom edges, 10 px apart.
     int lives = 0;
     for (int i = 0; i < 5; i++) {
@@ -32,8 +31,7 @@ int LivesShown(const Picture &picture)
     return lives;
 }
 
-std::optional<std::vector<int>> GifDelays(const fs::path &file)
-{
+std::optional<std::vector<int>> GifDelays(const fs::path &file) {
     int err = 0;
     GifFileType *gif = DGifOpenFileName(file.c_str(), &err);
     if (!gif) return std::nullopt;
@@ -50,8 +48,7 @@ std::optional<std::vector<int>> GifDelays(const fs::path &file)
     return delays;
 }
 
-fs::path Script(const fs::path &dir, const std::string &body)
-{
+fs::path Script(const fs::path &dir, const std::string &body) {
     static int made = 0;
     const fs::path file = dir / ("run" + std::to_string(made++) + ".sh");
     std::ofstream(file) << "#!/bin/sh\nKIZE='" << KIZE_BINARY << "'\n" << body << "\n";
@@ -59,15 +56,13 @@ fs::path Script(const fs::path &dir, const std::string &body)
     return file;
 }
 
-int WindowPid(const std::string &window)
-{
+int WindowPid(const std::string &window) {
     std::string out;
     if (window.empty() || ktest::Shell("xdotool getwindowpid " + window, &out) != 0) return -1;
     return std::atoi(out.c_str());
 }
 
-std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds deadline)
-{
+std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds deadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
         if (std::optional<Picture> picture = ktest::LoadPixels(file.string())) return picture;
@@ -76,8 +71,7 @@ std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds
     }
 }
 
-PrivateX::PrivateX()
-{
+PrivateX::PrivateX() {
     // Other servers start and stop on this machine all the time; a display number that does
     // not answer is given up and another server started.
     for (int attempt = 0; attempt < 10 && display_.empty(); attempt++) {
@@ -89,8 +83,7 @@ PrivateX::PrivateX()
     }
 }
 
-void PrivateX::Start()
-{
+void PrivateX::Start() {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -114,8 +107,7 @@ void PrivateX::Start()
     if (n > 0) display_ = ":" + std::to_string(std::atoi(buffer));
 }
 
-void PrivateX::Stop()
-{
+void PrivateX::Stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);

@@ -19,11 +19,10 @@ class Stall : public ::testing::TestWithParam<const char *> {};
 
 // Every enemy, and the one spawned by the long frame itself, walks at most up to the player:
 // the stall ends in contact (one life lost, the damage flash), not with skulls beyond the player.
-TEST_P(Stall, EndsInContactNotWithEnemiesPassingThroughThePlayer)
-{
+TEST_P(Stall, EndsInContactNotWithEnemiesPassingThroughThePlayer) {
     std::string preload = CLOCK_JUMP_LIBRARY;
     if (const char *already = std::getenv("LD_PRELOAD")) preload = std::string(already) + ":" + preload;
-    GameProcess game(KIZE_BINARY, { { "LD_PRELOAD", preload }, { "KIZE_CLOCK_JUMP_SECONDS", GetParam() } });
+    GameProcess game(KIZE_BINARY, {{"LD_PRELOAD", preload}, {"KIZE_CLOCK_JUMP_SECONDS", GetParam()}});
     ASSERT_FALSE(game.Window().empty()) << game.Stdout() << game.Stderr();
 
     game.Xdotool("key space");

@@ -23,8 +23,7 @@ const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 std::string Quote(const fs::path &p) { return "'" + p.string() + "'"; }
 
-std::string ReadFile(const fs::path &p)
-{
+std::string ReadFile(const fs::path &p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -32,23 +31,18 @@ std::string ReadFile(const fs::path &p)
 }
 
 // A fresh folder under the test's working directory.
-fs::path Scratch(const std::string &name)
-{
+fs::path Scratch(const std::string &name) {
     const fs::path dir = fs::current_path() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
 }
 
-int Shell(const std::string &command, std::string *output)
-{
-    return ktest::Shell("(" + command + ") 2>&1", output);
-}
+int Shell(const std::string &command, std::string *output) { return ktest::Shell("(" + command + ") 2>&1", output); }
 
 class InstallTree : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         prefix_ = Scratch("install-tree");
         std::string out;
         ASSERT_EQ(Shell("cmake --install " + Quote(kBuild) + " --prefix " + Quote(prefix_), &out), 0) << out;
@@ -57,8 +51,7 @@ protected:
 };
 fs::path InstallTree::prefix_;
 
-TEST_F(InstallTree, PutsTheGameItsMenuEntryIconsMetainfoAndReadmeInPlace)
-{
+TEST_F(InstallTree, PutsTheGameItsMenuEntryIconsMetainfoAndReadmeInPlace) {
     std::vector<fs::path> expected = {
         "bin/kize",
         "share/applications/" + kAppId + ".desktop",
@@ -76,8 +69,7 @@ TEST_F(InstallTree, PutsTheGameItsMenuEntryIconsMetainfoAndReadmeInPlace)
     EXPECT_NE(perms & fs::perms::others_exec, fs::perms::none);
 }
 
-TEST_F(InstallTree, HoldsTheGameOnlyNotThePlatformLibrary)
-{
+TEST_F(InstallTree, HoldsTheGameOnlyNotThePlatformLibrary) {
     std::vector<std::string> stray;
     for (const auto &entry : fs::recursive_directory_iterator(prefix_)) {
         const std::string rel = fs::relative(entry.path(), prefix_).string();
@@ -88,18 +80,20 @@ TEST_F(InstallTree, HoldsTheGameOnlyNotThePlatformLibrary)
     EXPECT_TRUE(stray.empty()) << "outside bin/ and share/: " << ::testing::PrintToString(stray);
 }
 
-TEST_F(InstallTree, DesktopEntryAndMetainfoPassTheValidators)
-{
+TEST_F(InstallTree, DesktopEntryAndMetainfoPassTheValidators) {
     std::string out;
-    EXPECT_EQ(Shell("desktop-file-validate " + Quote(prefix_ / "share/applications" / (kAppId + ".desktop")), &out), 0) << out;
+    EXPECT_EQ(Shell("desktop-file-validate " + Quote(prefix_ / "share/applications" / (kAppId + ".desktop")), &out), 0)
+        << out;
     // desktop-file-validate exits 0 on warnings too; a clean entry prints nothing.
     EXPECT_EQ(out, "");
     EXPECT_EQ(Shell("appstreamcli validate --no-net --strict --no-color " +
-                  Quote(prefix_ / "share/metainfo" / (kAppId + ".metainfo.xml")), &out), 0) << out;
+                        Quote(prefix_ / "share/metainfo" / (kAppId + ".metainfo.xml")),
+                    &out),
+              0)
+        << out;
 }
 
-TEST_F(InstallTree, EntryStartsTheInstalledGameWithItsIconAsAGame)
-{
+TEST_F(InstallTree, EntryStartsTheInstalledGameWithItsIconAsAGame) {
     const std::string entry = ReadFile(prefix_ / "share/applications" / (kAppId + ".desktop"));
     EXPECT_NE(entry.find("\nExec=kize\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
@@ -115,12 +109,12 @@ TEST_F(InstallTree, EntryStartsTheInstalledGameWithItsIconAsAGame)
 
 // Every icon is the skull as the game shows it: square, centred, its black background keyed out
 // (clear corners, no opaque black), its body red and its glow cyan.
-TEST_F(InstallTree, IconsAreTheKeyedOutSkullAtEverySize)
-{
+TEST_F(InstallTree, IconsAreTheKeyedOutSkullAtEverySize) {
     for (int size : kIconSizes) {
         SCOPED_TRACE("icon " + std::to_string(size));
         const std::string s = std::to_string(size);
-        const auto icon = ktest::LoadPixels((prefix_ / "share/icons/hicolor" / (s + "x" + s) / "apps" / (kAppId + ".png")).string());
+        const auto icon =
+            ktest::LoadPixels((prefix_ / "share/icons/hicolor" / (s + "x" + s) / "apps" / (kAppId + ".png")).string());
         ASSERT_TRUE(icon);
         ASSERT_EQ(icon->width, size);
         ASSERT_EQ(icon->height, size);
@@ -158,22 +152,25 @@ TEST_F(InstallTree, IconsAreTheKeyedOutSkullAtEverySize)
 // platform/ installed as a package named raylib, as a real raylib 5.0 installs itself.
 class RaylibPackage : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         prefix_ = Scratch("raylib-prefix");
         std::string out;
-        ASSERT_EQ(Shell("cmake --install " + Quote(kBuild) + " --component raylib --prefix " + Quote(prefix_), &out), 0) << out;
+        ASSERT_EQ(Shell("cmake --install " + Quote(kBuild) + " --component raylib --prefix " + Quote(prefix_), &out), 0)
+            << out;
     }
 
     // The lookup probe configured, built and run against one raylib install (or none).
-    struct Outcome { int configure = -1, build = -1, run = -1; std::string log, output; };
-    static Outcome Probe(const std::string &name, const std::string &env, const std::string &prefixPath)
-    {
+    struct Outcome {
+        int configure = -1, build = -1, run = -1;
+        std::string log, output;
+    };
+    static Outcome Probe(const std::string &name, const std::string &env, const std::string &prefixPath) {
         Outcome o;
         const fs::path dir = Scratch("lookup-" + name);
         const std::string cmake = "env " + env + " cmake";
         o.configure = Shell(cmake + " -S " + Quote(kSource / "tests/install/raylib_lookup") + " -B " + Quote(dir) +
-                          " -DKIZE_SOURCE_DIR=" + Quote(kSource) + " -DCMAKE_PREFIX_PATH=" + Quote(prefixPath), &o.log);
+                                " -DKIZE_SOURCE_DIR=" + Quote(kSource) + " -DCMAKE_PREFIX_PATH=" + Quote(prefixPath),
+                            &o.log);
         if (o.configure != 0) return o;
         std::string log;
         o.build = Shell("cmake --build " + Quote(dir), &log);
@@ -186,8 +183,7 @@ protected:
 };
 fs::path RaylibPackage::prefix_;
 
-TEST_F(RaylibPackage, InstallsTheLibraryTheThreeHeadersAndVersionFilesSaying450)
-{
+TEST_F(RaylibPackage, InstallsTheLibraryTheThreeHeadersAndVersionFilesSaying450) {
     for (const char *file : {"lib/libraylib.a", "include/raylib.h", "include/raymath.h", "include/rcamera.h",
                              "lib/cmake/raylib/raylib-config.cmake", "lib/cmake/raylib/raylib-config-version.cmake",
                              "lib/pkgconfig/raylib.pc"}) {
@@ -196,24 +192,25 @@ TEST_F(RaylibPackage, InstallsTheLibraryTheThreeHeadersAndVersionFilesSaying450)
     // Like raylib 5.0's own install: the package files say 4.5.0, the header says 5.0.
     EXPECT_NE(ReadFile(prefix_ / "lib/cmake/raylib/raylib-config-version.cmake").find("\"4.5.0\""), std::string::npos);
     std::string out;
-    ASSERT_EQ(Shell("PKG_CONFIG_PATH=" + Quote(prefix_ / "lib/pkgconfig") + " pkg-config --modversion raylib", &out), 0) << out;
+    ASSERT_EQ(Shell("PKG_CONFIG_PATH=" + Quote(prefix_ / "lib/pkgconfig") + " pkg-config --modversion raylib", &out), 0)
+        << out;
     EXPECT_EQ(out, "4.5.0\n");
     EXPECT_NE(ReadFile(prefix_ / "include/raylib.h").find("#define RAYLIB_VERSION_MAJOR 5\n"), std::string::npos);
 }
 
-TEST_F(RaylibPackage, AVersionedLookupRefusesItAsItRefusesARealRaylib50)
-{
+TEST_F(RaylibPackage, AVersionedLookupRefusesItAsItRefusesARealRaylib50) {
     // Why the game's lookup asks for no version: find_package(raylib 5.0) turns 4.5.0 away.
     const fs::path dir = Scratch("versioned-lookup");
     std::ofstream(dir / "CMakeLists.txt") << "cmake_minimum_required(VERSION 3.25)\nproject(v NONE)\n"
                                              "find_package(raylib 5.0 REQUIRED)\n";
     std::string out;
-    EXPECT_NE(Shell("cmake -S " + Quote(dir) + " -B " + Quote(dir / "build") + " -DCMAKE_PREFIX_PATH=" + Quote(prefix_), &out), 0);
+    EXPECT_NE(Shell("cmake -S " + Quote(dir) + " -B " + Quote(dir / "build") + " -DCMAKE_PREFIX_PATH=" + Quote(prefix_),
+                    &out),
+              0);
     EXPECT_NE(out.find("4.5.0"), std::string::npos) << out;
 }
 
-TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksTheHeader)
-{
+TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksTheHeader) {
     // A copy with no CMake package (only raylib.pc), one whose CMake package gives variables
     // instead of a target, and one whose header says 4.5.
     const fs::path pcOnly = Scratch("raylib-pc-only"), vars = Scratch("raylib-vars"), old = Scratch("raylib-old");
@@ -224,7 +221,8 @@ TEST_F(RaylibPackage, TheGamesLookupAcceptsItThroughCMakeOrPkgConfigAndChecksThe
     fs::remove(vars / "lib/cmake/raylib/raylib-targets.cmake");
     std::ofstream(vars / "lib/cmake/raylib/raylib-config.cmake", std::ios::trunc)
         << "set(raylib_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/../../../include)\n"
-           "set(raylib_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../../libraylib.a SDL2 epoxy mpg123 spng gif X11 stdc++ m)\n";
+           "set(raylib_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../../libraylib.a SDL2 epoxy mpg123 spng gif X11 stdc++ "
+           "m)\n";
     std::string header = ReadFile(old / "include/raylib.h");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MAJOR 5"), "RAYLIB_VERSION_MAJOR 4");
     header = std::regex_replace(header, std::regex("RAYLIB_VERSION_MINOR 0"), "RAYLIB_VERSION_MINOR 5");

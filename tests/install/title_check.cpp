@@ -8,18 +8,14 @@
 namespace {
 
 const char *const kLogo[5] = {
-    "1   1   11111   11111   11111",
-    "1  1      1        1    1    ",
-    "111       1       1     1111 ",
-    "1  1      1      1      1    ",
-    "1   1   11111   11111   11111",
+    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
+    "1  1      1      1      1    ", "1   1   11111   11111   11111",
 };
 constexpr int kLeft = 183, kTop = 105, kPitch = 15, kCell = 13;
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <picture>\n", argv[0]);
         return 2;
@@ -50,8 +46,8 @@ int main(int argc, char **argv)
                 ok = p.r == 0 && p.g == 0 && p.b == 0;
             }
             if (!ok) {
-                std::fprintf(stderr, "title_check: cell row %d column %d at (%d,%d) is (%d,%d,%d), should be %s\n", i, j,
-                             x, y, p.r, p.g, p.b, shouldBeLit ? "lit green, the column's green" : "black");
+                std::fprintf(stderr, "title_check: cell row %d column %d at (%d,%d) is (%d,%d,%d), should be %s\n", i,
+                             j, x, y, p.r, p.g, p.b, shouldBeLit ? "lit green, the column's green" : "black");
                 faults++;
             }
         }

@@ -10,9 +10,7 @@
 
 namespace {
 
-Vector3 Direcao(const Camera3D &camera) {
-    return Vector3Normalize(Vector3Subtract(camera.target, camera.position));
-}
+Vector3 Direcao(const Camera3D &camera) { return Vector3Normalize(Vector3Subtract(camera.target, camera.position)); }
 
 void ExpectVector(Vector3 obtido, Vector3 esperado, float tolerancia = 1e-5f) {
     EXPECT_NEAR(obtido.x, esperado.x, tolerancia);
@@ -57,7 +55,6 @@ struct CasoLimite {
 
 void PrintTo(const CasoLimite &caso, std::ostream *saida) { *saida << caso.nome; }
 
-
 class ArenaBound : public ::testing::TestWithParam<CasoLimite> {};
 
 TEST_P(ArenaBound, ClampsThePositionAndKeepsTheViewDirection) {
@@ -73,16 +70,15 @@ TEST_P(ArenaBound, ClampsThePositionAndKeepsTheViewDirection) {
     ExpectVector(Direcao(camera), direcaoAntes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, ArenaBound,
-    ::testing::Values(CasoLimite{"inside", Vector3{10, 2, -20}, Vector3{10, 2, -20}},
-                      CasoLimite{"exactly_plus_48", Vector3{48, 2, 48}, Vector3{48, 2, 48}},
-                      CasoLimite{"exactly_minus_48", Vector3{-48, 2, -48}, Vector3{-48, 2, -48}},
-                      CasoLimite{"beyond_x", Vector3{48.09f, 2, 3}, Vector3{48, 2, 3}},
-                      CasoLimite{"beyond_minus_z", Vector3{0, 2, -60}, Vector3{0, 2, -48}},
-                      CasoLimite{"beyond_both", Vector3{-55, 2, 49}, Vector3{-48, 2, 48}},
-                      CasoLimite{"eye_height", Vector3{5, 2.7f, 5}, Vector3{5, 2, 5}}),
-    [](const ::testing::TestParamInfo<CasoLimite> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Positions, ArenaBound,
+                         ::testing::Values(CasoLimite{"inside", Vector3{10, 2, -20}, Vector3{10, 2, -20}},
+                                           CasoLimite{"exactly_plus_48", Vector3{48, 2, 48}, Vector3{48, 2, 48}},
+                                           CasoLimite{"exactly_minus_48", Vector3{-48, 2, -48}, Vector3{-48, 2, -48}},
+                                           CasoLimite{"beyond_x", Vector3{48.09f, 2, 3}, Vector3{48, 2, 3}},
+                                           CasoLimite{"beyond_minus_z", Vector3{0, 2, -60}, Vector3{0, 2, -48}},
+                                           CasoLimite{"beyond_both", Vector3{-55, 2, 49}, Vector3{-48, 2, 48}},
+                                           CasoLimite{"eye_height", Vector3{5, 2.7f, 5}, Vector3{5, 2, 5}}),
+                         [](const ::testing::TestParamInfo<CasoLimite> &info) { return std::string(info.param.nome); });
 
 // What the player sees: walking diagonally into a wall for many frames, the view does not
 // swing outwards. Each frame steps the camera the way raylib's walk does (position and

@@ -30,8 +30,10 @@ struct Prensa {
 };
 
 void Apertar(VirtualPad &pad, const Prensa &p, bool baixo) {
-    if (p.botaoSdl >= 0) pad.Button(p.botaoSdl, baixo);
-    else pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, baixo ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+    if (p.botaoSdl >= 0)
+        pad.Button(p.botaoSdl, baixo);
+    else
+        pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, baixo ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
 }
 
 constexpr int GATILHO_DIREITO = -1;
@@ -129,7 +131,8 @@ TEST_F(Controle, TheRightTriggerOrTheRightFaceButtonFiresLikeTheLeftMouseButton)
         SCOPED_TRACE(p.nome);
         EXPECT_EQ(FramesComGolpe(*pad, p, script), (std::vector<int>{1, 15}));
     }
-    const Prensa naoAtiram[] = {{"A", SDL_CONTROLLER_BUTTON_A}, {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
+    const Prensa naoAtiram[] = {{"A", SDL_CONTROLLER_BUTTON_A},
+                                {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
     for (const Prensa &p : naoAtiram) {
         SCOPED_TRACE(p.nome);
         EXPECT_EQ(FramesComGolpe(*pad, p, script), std::vector<int>{});

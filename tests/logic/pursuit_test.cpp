@@ -53,7 +53,7 @@ struct CasoParada {
     const char *nome;
     float tempoFrame;  // seconds: the length of the frame after a stall
     bool boss;
-    float distancia;   // horizontal, to the player
+    float distancia;  // horizontal, to the player
 };
 
 void PrintTo(const CasoParada &caso, std::ostream *saida) { *saida << caso.nome; }
@@ -95,17 +95,16 @@ TEST_P(LongFrame, AStepNeverCarriesAnEnemyPastThePlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stalls, LongFrame,
-    ::testing::Values(CasoParada{"ordinary_frame", 1.0f / 60.0f, false, 30.0f},
-                      CasoParada{"five_seconds_far", 5.0f, false, 30.0f},
-                      CasoParada{"five_seconds_near", 5.0f, false, 4.0f},
-                      CasoParada{"one_minute_far", 60.0f, false, 45.0f},
-                      CasoParada{"one_minute_boss", 60.0f, true, 30.0f},
-                      CasoParada{"one_minute_already_touching", 60.0f, false, 0.3f},
-                      CasoParada{"just_short_of_the_player", 1.0f, false, 2.5f},
-                      CasoParada{"an_hour_boss", 3600.0f, true, 44.0f}),
-    [](const ::testing::TestParamInfo<CasoParada> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Stalls, LongFrame,
+                         ::testing::Values(CasoParada{"ordinary_frame", 1.0f / 60.0f, false, 30.0f},
+                                           CasoParada{"five_seconds_far", 5.0f, false, 30.0f},
+                                           CasoParada{"five_seconds_near", 5.0f, false, 4.0f},
+                                           CasoParada{"one_minute_far", 60.0f, false, 45.0f},
+                                           CasoParada{"one_minute_boss", 60.0f, true, 30.0f},
+                                           CasoParada{"one_minute_already_touching", 60.0f, false, 0.3f},
+                                           CasoParada{"just_short_of_the_player", 1.0f, false, 2.5f},
+                                           CasoParada{"an_hour_boss", 3600.0f, true, 44.0f}),
+                         [](const ::testing::TestParamInfo<CasoParada> &info) { return std::string(info.param.nome); });
 
 // After a stall the whole play frame runs as usual: the timers count the long frame down,
 // the enemy lands on the player and the player loses a life, and play goes on.
@@ -133,7 +132,6 @@ struct CasoContato {
 
 void PrintTo(const CasoContato &caso, std::ostream *saida) { *saida << caso.nome; }
 
-
 class Contact : public ::testing::TestWithParam<CasoContato> {};
 
 // A frame time of 0 keeps the enemy where the test put it.
@@ -147,15 +145,16 @@ TEST_P(Contact, CountsOnlyBelowOnePointFiveInTheHorizontalPlane) {
     EXPECT_TRUE(jogo.inimigos[0].ativo) << "a touching enemy is neither removed nor pushed back";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, Contact,
-    ::testing::Values(CasoContato{"exactly_1_5", Vector3{1.5f, 2.5f, 0.0f}, false, false},
-                      CasoContato{"just_inside", Vector3{0.0f, 2.5f, -1.499f}, false, true},
-                      CasoContato{"diagonal_inside", Vector3{1.0f, 2.5f, 1.0f}, false, true},
-                      CasoContato{"diagonal_outside", Vector3{1.1f, 2.5f, 1.1f}, false, false},
-                      CasoContato{"boss_same_distance", Vector3{0.0f, 3.5f, 1.499f}, true, true},
-                      CasoContato{"boss_exactly_1_5", Vector3{0.0f, 3.5f, -1.5f}, true, false}),
-    [](const ::testing::TestParamInfo<CasoContato> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Distances, Contact,
+                         ::testing::Values(CasoContato{"exactly_1_5", Vector3{1.5f, 2.5f, 0.0f}, false, false},
+                                           CasoContato{"just_inside", Vector3{0.0f, 2.5f, -1.499f}, false, true},
+                                           CasoContato{"diagonal_inside", Vector3{1.0f, 2.5f, 1.0f}, false, true},
+                                           CasoContato{"diagonal_outside", Vector3{1.1f, 2.5f, 1.1f}, false, false},
+                                           CasoContato{"boss_same_distance", Vector3{0.0f, 3.5f, 1.499f}, true, true},
+                                           CasoContato{"boss_exactly_1_5", Vector3{0.0f, 3.5f, -1.5f}, true, false}),
+                         [](const ::testing::TestParamInfo<CasoContato> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST(Contact, TwoEnemiesTouchingInOneFrameCostOneLife) {
     Jogo jogo = JogoEmCurso(true);
@@ -202,7 +201,7 @@ TEST(RunReset, TheFrameThatTakesTheLastLifeEndsOnTheNewRun) {
     jogo.camera.position = Vector3{40, 2, 40};
     jogo.camera.target = Vector3{40, 2, 39};
     PorInimigo(jogo, 0, Vector3{10, 2.5f, 10});
-    PorInimigo(jogo, 1, Vector3{40.5f, 2.5f, 40});  // touching
+    PorInimigo(jogo, 1, Vector3{40.5f, 2.5f, 40});            // touching
     PorInimigo(jogo, 2, Vector3{40, 3.5f, 39.5f}, 60, true);  // touching too, after the reset
 
     AtualizarJogo(jogo, semSons, 0.02f, false);

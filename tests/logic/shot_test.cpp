@@ -51,7 +51,6 @@ struct CasoCaixa {
 
 void PrintTo(const CasoCaixa &caso, std::ostream *saida) { *saida << caso.nome; }
 
-
 class ShotBox : public ::testing::TestWithParam<CasoCaixa> {};
 
 // An axis-aligned cube of edge 2.5 (boss 5.0) around the enemy's centre.
@@ -62,15 +61,14 @@ TEST_P(ShotBox, CubeAroundTheEnemy) {
     EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), caso.acerta ? 0 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, ShotBox,
-    ::testing::Values(CasoCaixa{"normal_edge_inside", Vector3{1.2f, 2.5f, -10}, false, true},
-                      CasoCaixa{"normal_edge_outside", Vector3{1.3f, 2.5f, -10}, false, false},
-                      CasoCaixa{"boss_wide", Vector3{2.4f, 3.5f, -10}, true, true},
-                      CasoCaixa{"boss_outside", Vector3{2.6f, 3.5f, -10}, true, false},
-                      CasoCaixa{"behind_the_player", Vector3{0, 2.5f, 10}, false, false},
-                      CasoCaixa{"player_inside_the_box", Vector3{0.5f, 2.5f, 0.5f}, false, true}),
-    [](const ::testing::TestParamInfo<CasoCaixa> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Boxes, ShotBox,
+                         ::testing::Values(CasoCaixa{"normal_edge_inside", Vector3{1.2f, 2.5f, -10}, false, true},
+                                           CasoCaixa{"normal_edge_outside", Vector3{1.3f, 2.5f, -10}, false, false},
+                                           CasoCaixa{"boss_wide", Vector3{2.4f, 3.5f, -10}, true, true},
+                                           CasoCaixa{"boss_outside", Vector3{2.6f, 3.5f, -10}, true, false},
+                                           CasoCaixa{"behind_the_player", Vector3{0, 2.5f, 10}, false, false},
+                                           CasoCaixa{"player_inside_the_box", Vector3{0.5f, 2.5f, 0.5f}, false, true}),
+                         [](const ::testing::TestParamInfo<CasoCaixa> &info) { return std::string(info.param.nome); });
 
 TEST(Shot, FreeSlotsAreNeverStruck) {
     Jogo jogo = JogoMirando();

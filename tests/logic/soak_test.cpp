@@ -75,8 +75,8 @@ float DistanciaDoMaisProximo(const Jogo &jogo) {
     float menor = INFINITY;
     for (const Inimigo &inimigo : jogo.inimigos) {
         if (!inimigo.ativo) continue;
-        menor = std::fmin(menor, std::hypot(inimigo.posicao.x - jogo.camera.position.x,
-                                            inimigo.posicao.z - jogo.camera.position.z));
+        menor = std::fmin(
+            menor, std::hypot(inimigo.posicao.x - jogo.camera.position.x, inimigo.posicao.z - jogo.camera.position.z));
     }
     return menor;
 }
@@ -145,8 +145,8 @@ TEST(Soak, AMillionRandomPlayFramesKeepEveryInvariant) {
     EXPECT_GT(bosses, 5);
     EXPECT_GT(tiros, 10000);
     EXPECT_GT(cheias, 1000);
-    std::printf("soak: %d game overs, %d kills, %d bosses, %d shots, %d frames with a full pool\n", reinicios,
-                mortes, bosses, tiros, cheias);
+    std::printf("soak: %d game overs, %d kills, %d bosses, %d shots, %d frames with a full pool\n", reinicios, mortes,
+                bosses, tiros, cheias);
 }
 
 // A stalled machine: now and then a frame takes seconds. Enemies then leap a long way at

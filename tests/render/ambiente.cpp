@@ -12,15 +12,13 @@ namespace {
 
 Recursos reais{}, lisos{}, moldura{};
 
-Texture2D TexturaLisa(Color cor)
-{
+Texture2D TexturaLisa(Color cor) {
     std::vector<Color> px(64 * 64, cor);
     Image imagem{px.data(), 64, 64, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     return LoadTextureFromImage(imagem);
 }
 
-Texture2D TexturaMoldura(Color cor)
-{
+Texture2D TexturaMoldura(Color cor) {
     std::vector<Color> px(64 * 64, BLANK);
     for (int y = 0; y < 64; y++)
         for (int x = 0; x < 64; x++)
@@ -35,8 +33,7 @@ const Recursos &RecursosReais() { return reais; }
 const Recursos &RecursosLisos() { return lisos; }
 const Recursos &RecursosMoldura() { return moldura; }
 
-void AbrirJanelaDeTeste()
-{
+void AbrirJanelaDeTeste() {
     InitWindow(800, 450, "KIZE");
     InitAudioDevice();
     // The game's own loader, as main calls it; if the window failed there is nothing to draw on.
@@ -54,11 +51,10 @@ void AbrirJanelaDeTeste()
     moldura.texInimigo = TexturaMoldura(CorInimigo);
 }
 
-void FecharJanelaDeTeste()
-{
+void FecharJanelaDeTeste() {
     if (IsWindowReady()) {
-        for (Texture2D t : {lisos.texInimigo, lisos.texBoss, lisos.texTiro, lisos.texVida, lisos.texArma,
-                            moldura.texInimigo})
+        for (Texture2D t :
+             {lisos.texInimigo, lisos.texBoss, lisos.texTiro, lisos.texVida, lisos.texArma, moldura.texInimigo})
             UnloadTexture(t);
         DescarregarSons(reais);
         DescarregarGraficos(reais);
@@ -71,8 +67,7 @@ void FecharJanelaDeTeste()
 namespace {
 class JanelaDeTeste : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         AbrirJanelaDeTeste();
         ASSERT_TRUE(IsWindowReady()) << "no window: every test here needs one";
     }
@@ -80,8 +75,7 @@ public:
 };
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new JanelaDeTeste);
     return RUN_ALL_TESTS();

@@ -10,8 +10,7 @@
 namespace {
 
 // A whole play frame's drawing, as main runs it.
-ktest::Pixels QuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
-{
+ktest::Pixels QuadroDeJogo(const Jogo &jogo, const Recursos &recursos) {
     DesenharQuadroDeJogo(jogo, recursos);
     return ktest::ReadScreen();
 }
@@ -21,8 +20,7 @@ ktest::Pixels QuadroDeJogo(const Jogo &jogo, const Recursos &recursos)
 class HudVidas : public ::testing::TestWithParam<int> {};
 
 // One 64×64 icon per life, from (20, 366), 74 px apart.
-TEST_P(HudVidas, UmIconePorVida)
-{
+TEST_P(HudVidas, UmIconePorVida) {
     Jogo jogo = JogoInicial();
     jogo.vidas = GetParam();
     const ktest::Pixels q = QuadroDeJogo(jogo, RecursosLisos());
@@ -47,8 +45,7 @@ struct CasoArma {
 class HudArma : public ::testing::TestWithParam<CasoArma> {};
 
 // 320×320 at the bottom centre; 4 px lower per frame of cooldown, cut off by the window's edge.
-TEST_P(HudArma, RecuoDoTiro)
-{
+TEST_P(HudArma, RecuoDoTiro) {
     Jogo jogo = JogoInicial();
     jogo.cooldownTiro = GetParam().cooldownTiro;
     const ktest::Pixels q = QuadroDeJogo(jogo, RecursosLisos());
@@ -61,13 +58,11 @@ TEST_P(HudArma, RecuoDoTiro)
     EXPECT_GT(q.Count(CorArma, {240, c.y0, 560, 450}), 320 * (450 - c.y0) - 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cooldown, HudArma,
-                         ::testing::Values(CasoArma{0, 130}, CasoArma{9, 166}, CasoArma{1, 134}),
+INSTANTIATE_TEST_SUITE_P(Cooldown, HudArma, ::testing::Values(CasoArma{0, 130}, CasoArma{9, 166}, CasoArma{1, 134}),
                          [](const auto &info) { return "cooldown" + std::to_string(info.param.cooldownTiro); });
 
 // A GREEN dot of radius 3 at (400, 225), over the weapon.
-TEST(HudMira, PontoVerdeSobreAArma)
-{
+TEST(HudMira, PontoVerdeSobreAArma) {
     const ktest::Pixels q = QuadroDeJogo(JogoInicial(), RecursosLisos());
     int verdes = 0, x0 = 800, x1 = 0, y0 = 450, y1 = 0;
     for (int y = 200; y < 250; y++)
@@ -101,8 +96,7 @@ struct CasoTexto {
 class HudTexto : public ::testing::TestWithParam<CasoTexto> {};
 
 // The counts at (20, 20) in GREEN, size 20: the same pixels as the expected line drawn alone.
-TEST_P(HudTexto, ContagensNoCanto)
-{
+TEST_P(HudTexto, ContagensNoCanto) {
     const CasoTexto caso = GetParam();
     Jogo jogo = JogoInicial();
     jogo.kills = caso.kills;
@@ -140,15 +134,13 @@ TEST_P(HudTexto, ContagensNoCanto)
     EXPECT_GE(xMax, 20 + largura - 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contagens, HudTexto,
-    ::testing::Values(CasoTexto{0, 0, "KILLS: 0  SCORE: 0", "KILLS: 0 SCORE: 0"},
-                      // Three ordinary kills and one boss: 3 × 100 + 2000.
-                      CasoTexto{4, 2300, "KILLS: 4  SCORE: 2300", "KILLS: 3  SCORE: 2300"}));
+INSTANTIATE_TEST_SUITE_P(Contagens, HudTexto,
+                         ::testing::Values(CasoTexto{0, 0, "KILLS: 0  SCORE: 0", "KILLS: 0 SCORE: 0"},
+                                           // Three ordinary kills and one boss: 3 × 100 + 2000.
+                                           CasoTexto{4, 2300, "KILLS: 4  SCORE: 2300", "KILLS: 3  SCORE: 2300"}));
 
 // raylib's frame counter at (720, 420), in one of its three colours.
-TEST(HudFps, NoCantoInferiorDireito)
-{
+TEST(HudFps, NoCantoInferiorDireito) {
     const ktest::Pixels q = QuadroDeJogo(JogoInicial(), RecursosLisos());
     int x0 = 800, y0 = 450, n = 0;
     for (int y = 0; y < 450; y++)
@@ -165,8 +157,7 @@ TEST(HudFps, NoCantoInferiorDireito)
 }
 
 // With the real pictures: the red arrowhead life icons and the plum weapon at their places.
-TEST(HudArte, IconesEArmaReais)
-{
+TEST(HudArte, IconesEArmaReais) {
     const Recursos &r = RecursosReais();
     ASSERT_EQ(r.texVida.width, 64);
     ASSERT_EQ(r.texVida.height, 64);

@@ -18,8 +18,7 @@ float Linha(float h, float d) { return 225.0f - (h - 2.0f) / d * PIXELS_POR_UNID
 float Coluna(float x, float d) { return 400.0f + x / d * PIXELS_POR_UNIDADE_A_1; }
 
 // A play frame without its HUD.
-ktest::Pixels SoMundo(const Jogo &jogo, const Recursos &recursos)
-{
+ktest::Pixels SoMundo(const Jogo &jogo, const Recursos &recursos) {
     BeginDrawing();
     DesenharMundo(jogo, recursos);
     EndDrawing();
@@ -38,8 +37,7 @@ struct CasoFlash {
 class MundoFlash : public ::testing::TestWithParam<CasoFlash> {};
 
 // Maroon only while more than 1.2 s of invulnerability are left, and only behind the floor.
-TEST_P(MundoFlash, FundoMudaChaoNao)
-{
+TEST_P(MundoFlash, FundoMudaChaoNao) {
     Jogo jogo = JogoInicial();
     const ktest::Pixels base = SoMundo(jogo, RecursosReais());
     jogo.tempoInvencivel = GetParam().tempoInvencivel;
@@ -57,23 +55,21 @@ TEST_P(MundoFlash, FundoMudaChaoNao)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tempos, MundoFlash,
-                         ::testing::Values(CasoFlash{0.0f, BLACK}, CasoFlash{-0.01f, BLACK},
-                                           CasoFlash{1.2f, BLACK}, CasoFlash{1.21f, MAROON},
-                                           CasoFlash{1.5f, MAROON}),
+                         ::testing::Values(CasoFlash{0.0f, BLACK}, CasoFlash{-0.01f, BLACK}, CasoFlash{1.2f, BLACK},
+                                           CasoFlash{1.21f, MAROON}, CasoFlash{1.5f, MAROON}),
                          [](const auto &info) { return "indice" + std::to_string(info.index); });
 
 struct CasoOrdem {
     const char *nome;
-    bool moldura;         // the near enemy's sprite is clear in its middle
-    bool longeNoSlot0;    // the far boss in slot 0, the near enemy in slot 1 (the sorted order)
-    Color centro;         // seen at the middle of the near enemy
+    bool moldura;       // the near enemy's sprite is clear in its middle
+    bool longeNoSlot0;  // the far boss in slot 0, the near enemy in slot 1 (the sorted order)
+    Color centro;       // seen at the middle of the near enemy
 };
 
 class MundoOrdem : public ::testing::TestWithParam<CasoOrdem> {};
 
 // A boss 20 units away behind an ordinary enemy 10 units away, both 156 px tall on screen.
-TEST_P(MundoOrdem, PertoPorCimaDoLonge)
-{
+TEST_P(MundoOrdem, PertoPorCimaDoLonge) {
     const CasoOrdem caso = GetParam();
     Jogo jogo = JogoInicial();
     const Inimigo longe = Vivo({0.0f, 3.5f, -20.0f}, true);
@@ -91,21 +87,19 @@ TEST_P(MundoOrdem, PertoPorCimaDoLonge)
     EXPECT_TRUE(ktest::SameRgb(q.At(400, (int)Linha(7.25f, 20.0f)), CorBoss));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, MundoOrdem,
-    ::testing::Values(
-        // Opaque sprites: the nearer one wins whatever the order.
-        CasoOrdem{"opacos_longe_primeiro", false, true, CorInimigo},
-        CasoOrdem{"opacos_perto_primeiro", false, false, CorInimigo},
-        // Far first, as the sorted pool gives: the boss shows through the clear middle.
-        CasoOrdem{"moldura_longe_primeiro", true, true, CorBoss},
-        // Drawn in slot order, not re-sorted: near first, its clear texels hide the boss.
-        CasoOrdem{"moldura_perto_primeiro", true, false, BLACK}),
-    [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, MundoOrdem,
+                         ::testing::Values(
+                             // Opaque sprites: the nearer one wins whatever the order.
+                             CasoOrdem{"opacos_longe_primeiro", false, true, CorInimigo},
+                             CasoOrdem{"opacos_perto_primeiro", false, false, CorInimigo},
+                             // Far first, as the sorted pool gives: the boss shows through the clear middle.
+                             CasoOrdem{"moldura_longe_primeiro", true, true, CorBoss},
+                             // Drawn in slot order, not re-sorted: near first, its clear texels hide the boss.
+                             CasoOrdem{"moldura_perto_primeiro", true, false, BLACK}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 // At the same depth a boss is twice as wide and tall as an ordinary enemy, and uses its own sprite.
-TEST(MundoTamanho, BossDobroDoNormal)
-{
+TEST(MundoTamanho, BossDobroDoNormal) {
     Jogo jogo = JogoInicial();
     jogo.inimigos[0] = Vivo({-6.0f, 2.5f, -20.0f}, false);
     jogo.inimigos[1] = Vivo({6.0f, 3.5f, -20.0f}, true);
@@ -136,8 +130,7 @@ struct CasoMarcador {
 class MundoMarcador : public ::testing::TestWithParam<CasoMarcador> {};
 
 // The marker where the shot struck, 2 units tall, drawn after (over) the enemies.
-TEST_P(MundoMarcador, NoPontoAtingido)
-{
+TEST_P(MundoMarcador, NoPontoAtingido) {
     const CasoMarcador caso = GetParam();
     Jogo jogo = JogoInicial();
     // Slot 0 holds the struck enemy; once it has died its record is stale and inactive.
@@ -173,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, MundoMarcador,
 
 // With the real pictures a player sees the red skull with its cyan glow, the lime boss and the
 // burst: colours straight from the art tables, point-sampled so they reach the screen unchanged.
-TEST(MundoArte, SpritesReais)
-{
+TEST(MundoArte, SpritesReais) {
     Jogo jogo = JogoInicial();
     jogo.inimigos[0] = Vivo({6.0f, 3.5f, -12.0f}, true);
     jogo.inimigos[1] = Vivo({-3.0f, 2.5f, -8.0f}, false);

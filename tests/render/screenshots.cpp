@@ -3,8 +3,7 @@
 #include "ambiente.h"
 #include "quadros.h"
 
-int main()
-{
+int main() {
     AbrirJanelaDeTeste();
 
     Jogo jogo = JogoInicial();

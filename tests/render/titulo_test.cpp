@@ -12,15 +12,14 @@
 namespace {
 
 // Lit columns of the five logo rows, written out from the layout of the word KIZE.
-bool Aceso(int linha, int coluna)
-{
+bool Aceso(int linha, int coluna) {
     auto em = [coluna](int a, int b) { return coluna >= a && coluna <= b; };
     switch (linha) {
-    case 0:
-    case 4: return em(0, 0) || em(4, 4) || em(8, 12) || em(16, 20) || em(24, 28);
-    case 1: return em(0, 0) || em(3, 3) || em(10, 10) || em(19, 19) || em(24, 24);
-    case 2: return em(0, 2) || em(10, 10) || em(18, 18) || em(24, 27);
-    case 3: return em(0, 0) || em(3, 3) || em(10, 10) || em(17, 17) || em(24, 24);
+        case 0:
+        case 4: return em(0, 0) || em(4, 4) || em(8, 12) || em(16, 20) || em(24, 28);
+        case 1: return em(0, 0) || em(3, 3) || em(10, 10) || em(19, 19) || em(24, 24);
+        case 2: return em(0, 2) || em(10, 10) || em(18, 18) || em(24, 27);
+        case 3: return em(0, 0) || em(3, 3) || em(10, 10) || em(17, 17) || em(24, 24);
     }
     return false;
 }
@@ -31,23 +30,20 @@ constexpr const char *credito = "BY KIZE TEAM";
 constexpr const char *convite = "PRESS TO PLAY";
 constexpr float PI_F = 3.14159265f;
 
-ktest::Pixels TituloNoTempo(float tempo)
-{
+ktest::Pixels TituloNoTempo(float tempo) {
     DesenharQuadroDeTitulo(JogoInicial(), tempo);
     return ktest::ReadScreen();
 }
 
 bool Preto(Color c) { return ktest::SameRgb(c, BLACK); }
 
-std::string Cor(Color c)
-{
+std::string Cor(Color c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
 }  // namespace
 
-TEST(OndaDoTitulo, ValoresConhecidos)
-{
+TEST(OndaDoTitulo, ValoresConhecidos) {
     // Column 0 at time 0 is at the middle of the wave: G = 52.5 + 150, truncated.
     EXPECT_FLOAT_EQ(OndaDaColuna(0.0f, 0), 0.5f);
     EXPECT_EQ(VerdeDaOnda(0.5f), 202);
@@ -69,8 +65,7 @@ class LogoNoTempo : public ::testing::TestWithParam<float> {};
 
 // Every cell of the 29×5 grid: lit cells are 13×13 squares of their column's green, with the
 // LIME outline exactly where the column's wave is above 0.7; dark cells and the gaps stay black.
-TEST_P(LogoNoTempo, CelulasCoresEContornos)
-{
+TEST_P(LogoNoTempo, CelulasCoresEContornos) {
     const float tempo = GetParam();
     const ktest::Pixels q = TituloNoTempo(tempo);
     ASSERT_EQ(q.width, 800);
@@ -113,8 +108,7 @@ TEST_P(LogoNoTempo, CelulasCoresEContornos)
 INSTANTIATE_TEST_SUITE_P(Tempos, LogoNoTempo, ::testing::Values(0.0f, 1.3f, 2.9f, 100.05f));
 
 // The reflection: each logo row again, upside down, 13×6, dim green, at its own height.
-TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro)
-{
+TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro) {
     const ktest::Pixels q = TituloNoTempo(0.5f);
     const int larguraCredito = MeasureText(credito, 20);
     int conferidas = 0;
@@ -143,8 +137,7 @@ TEST(TituloReflexo, LinhasInvertidasEmVerdeEscuro)
 }
 
 // The credit: DARKGREEN text from (340, 205), size 20, over the reflection.
-TEST(TituloCredito, LugarECorSobreOReflexo)
-{
+TEST(TituloCredito, LugarECorSobreOReflexo) {
     const ktest::Pixels q = TituloNoTempo(0.5f);
     const ktest::Box c = q.BoxOf(DARKGREEN);
     ASSERT_FALSE(c.Empty());
@@ -161,7 +154,8 @@ TEST(TituloCredito, LugarECorSobreOReflexo)
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 29; j++)
             if (Aceso(i, j))
-                sobreReflexo += q.Count(DARKGREEN, {X0 + j * PASSO, yReflexo[i], X0 + j * PASSO + LADO, yReflexo[i] + 6});
+                sobreReflexo +=
+                    q.Count(DARKGREEN, {X0 + j * PASSO, yReflexo[i], X0 + j * PASSO + LADO, yReflexo[i] + 6});
     EXPECT_GT(sobreReflexo, 10);
 }
 
@@ -174,8 +168,7 @@ struct CasoConvite {
 class TituloConvite : public ::testing::TestWithParam<CasoConvite> {};
 
 // The prompt at (190, 325), size 20, GREEN with its alpha taken from the pulse.
-TEST_P(TituloConvite, FadeDoPulso)
-{
+TEST_P(TituloConvite, FadeDoPulso) {
     const CasoConvite caso = GetParam();
     const ktest::Pixels q = TituloNoTempo(caso.tempo);
     const int x0 = 190, y0 = 325, x1 = 190 + MeasureText(convite, 20), y1 = 345;
@@ -197,17 +190,15 @@ TEST_P(TituloConvite, FadeDoPulso)
         EXPECT_GT(acesos, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pulsos, TituloConvite,
-    ::testing::Values(CasoConvite{"cheio", PI_F / 12.0f, 228, 228},        // pulso 1: GREEN itself
-                      CasoConvite{"meio", 0.0f, 111, 116},                  // pulso 0.5: alpha 127 over black
-                      CasoConvite{"invisivel", PI_F / 4.0f, 0, 0}),         // pulso 0: nothing
-    [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Pulsos, TituloConvite,
+                         ::testing::Values(CasoConvite{"cheio", PI_F / 12.0f, 228, 228},  // pulso 1: GREEN itself
+                                           CasoConvite{"meio", 0.0f, 111, 116},  // pulso 0.5: alpha 127 over black
+                                           CasoConvite{"invisivel", PI_F / 4.0f, 0, 0}),  // pulso 0: nothing
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 // The title frame takes its time from GetTime: the columns' greens and the prompt's alpha
 // match a moment between the clock readings just before and just after the frame.
-TEST(TituloRelogio, UsaOTempoDaJanela)
-{
+TEST(TituloRelogio, UsaOTempoDaJanela) {
     Jogo jogo = JogoInicial();
     const float antes = (float)GetTime();
     RodarQuadroDeTitulo(jogo, RecursosReais());

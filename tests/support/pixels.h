@@ -35,16 +35,14 @@ struct Pixels {
     void Set(int x, int y, Color c) { px[std::size_t(y) * width + x] = c; }
 
     // Pixels inside `region` for which hit(colour) holds.
-    template <typename Hit>
-    int CountIf(Hit hit, Box region) const {
+    template <typename Hit> int CountIf(Hit hit, Box region) const {
         int n = 0;
         for (int y = region.y0; y < region.y1; y++)
             for (int x = region.x0; x < region.x1; x++) n += hit(At(x, y)) ? 1 : 0;
         return n;
     }
     // Smallest box holding every pixel of `region` for which hit(colour) holds; empty when none.
-    template <typename Hit>
-    Box BoxIf(Hit hit, Box region) const {
+    template <typename Hit> Box BoxIf(Hit hit, Box region) const {
         Box b{region.x1, region.y1, region.x0, region.y0};
         for (int y = region.y0; y < region.y1; y++)
             for (int x = region.x0; x < region.x1; x++)

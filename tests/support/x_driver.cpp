@@ -16,13 +16,11 @@ std::string FindWindow(const std::string &title) {
 }
 
 bool FocusWindow(const std::string &window, int x, int y) {
-    return Xdo("windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) +
-               " " + std::to_string(y));
+    return Xdo("windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) + " " +
+               std::to_string(y));
 }
 
-bool SendWmDelete(const std::string &window) {
-    return xlib::SendWmDelete(std::strtoul(window.c_str(), nullptr, 10));
-}
+bool SendWmDelete(const std::string &window) { return xlib::SendWmDelete(std::strtoul(window.c_str(), nullptr, 10)); }
 
 std::optional<Pixels> GrabWindow(const std::string &window) {
     int w = 0, h = 0;

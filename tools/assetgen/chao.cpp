@@ -9,8 +9,7 @@ namespace {
 
 enum Kind { Grey, Dark, Speck };
 
-Rgb Jitter(Rgb base, Rgb floor, Rng &rng, int spread)
-{
+Rgb Jitter(Rgb base, Rgb floor, Rng &rng, int spread) {
     const int light = rng.below(2 * spread + 1) - spread;
     auto ch = [&](int v, int lo) { return uint8_t(std::clamp(v + light + rng.below(3) - 1, lo, 255)); };
     return {ch(base.r, floor.r), ch(base.g, floor.g), ch(base.b, floor.b)};
@@ -18,8 +17,7 @@ Rgb Jitter(Rgb base, Rgb floor, Rng &rng, int spread)
 
 }  // namespace
 
-Canvas DrawChao()
-{
+Canvas DrawChao() {
     constexpr int W = 32;
     Rng rng(31337);
     Kind kind[W][W];
@@ -36,16 +34,16 @@ Canvas DrawChao()
     while (count(Dark) < W * W * 35 / 100) {
         const int x = rng.below(W), y = rng.below(W);
         switch (rng.below(4)) {
-        case 0:
-        case 1:
-            for (int i = 0, n = 2 + rng.below(4); i < n; i++) kind[y][(x + i) % W] = Dark;
-            break;
-        case 2:
-            for (int i = 0, n = 2 + rng.below(2); i < n; i++) kind[(y + i) % W][x] = Dark;
-            break;
-        default:
-            for (int j = 0; j < 2; j++)
-                for (int i = 0; i < 2; i++) kind[(y + j) % W][(x + i) % W] = Dark;
+            case 0:
+            case 1:
+                for (int i = 0, n = 2 + rng.below(4); i < n; i++) kind[y][(x + i) % W] = Dark;
+                break;
+            case 2:
+                for (int i = 0, n = 2 + rng.below(2); i < n; i++) kind[(y + i) % W][x] = Dark;
+                break;
+            default:
+                for (int j = 0; j < 2; j++)
+                    for (int i = 0; i < 2; i++) kind[(y + j) % W][(x + i) % W] = Dark;
         }
     }
     // Beige specks, single pixels or pairs, on the grey, up to ~10 %.
@@ -60,9 +58,9 @@ Canvas DrawChao()
     for (int y = 0; y < W; y++)
         for (int x = 0; x < W; x++) {
             switch (kind[y][x]) {
-            case Grey: c.put(x, y, Jitter({90, 91, 93}, {60, 60, 60}, rng, 5)); break;
-            case Dark: c.put(x, y, Jitter({45, 32, 40}, {38, 27, 35}, rng, 6)); break;
-            case Speck: c.put(x, y, Jitter({139, 135, 108}, {100, 100, 80}, rng, 6)); break;
+                case Grey: c.put(x, y, Jitter({90, 91, 93}, {60, 60, 60}, rng, 5)); break;
+                case Dark: c.put(x, y, Jitter({45, 32, 40}, {38, 27, 35}, rng, 6)); break;
+                case Speck: c.put(x, y, Jitter({139, 135, 108}, {100, 100, 80}, rng, 6)); break;
             }
         }
     return c;

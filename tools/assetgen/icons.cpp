@@ -8,8 +8,7 @@ constexpr Rgb kGrey{89, 86, 82};
 constexpr Rgb kDarkGrey{43, 41, 39};
 constexpr Rgb kRed{172, 50, 50};
 
-void Row(Canvas &c, int y, int x0, int x1, Rgb col)
-{
+void Row(Canvas &c, int y, int x0, int x1, Rgb col) {
     for (int x = x0; x <= x1; x++) c.put(x, y, col);
 }
 
@@ -17,8 +16,7 @@ void Row(Canvas &c, int y, int x0, int x1, Rgb col)
 
 // The weapon from behind: a plum body narrowing towards the bottom, a grey slide with
 // bevelled upper corners, and a dark sight knob on top. Centre column 31.
-Canvas DrawArma()
-{
+Canvas DrawArma() {
     Canvas c(64, 64, 4);
     // Body rows 39–62: 29 px wide, one pixel less at each side every five rows, 21 at the bottom.
     for (int y = 39; y <= 62; y++) {
@@ -39,14 +37,13 @@ Canvas DrawArma()
 // The life icon: a wide arrowhead pointing down, its upper corners at (3, 7) and (60, 7),
 // its top edge dipping to a notch at row 17 and its tip at columns 31–32 of row 62, with
 // a one-pixel plum outline. Mirror-symmetric about the line between columns 31 and 32.
-Canvas DrawVida()
-{
+Canvas DrawVida() {
     Canvas c(64, 64, 4);
     auto inside = [](int x, int y) {
         if (x < 0 || x > 63 || y < 0 || y > 62) return false;
         const int d = x < 32 ? x : 63 - x;  // columns from the nearer side, 0 … 31
         if (d < 3) return false;
-        const bool belowTop = 28 * (y - 7) >= 10 * (d - 3);   // (3, 7) → (31, 17)
+        const bool belowTop = 28 * (y - 7) >= 10 * (d - 3);    // (3, 7) → (31, 17)
         const bool insideSide = 55 * (d - 3) >= 28 * (y - 7);  // (3, 7) → (31, 62)
         return belowTop && insideSide;
     };

@@ -5,8 +5,7 @@
 
 #include "pictures.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s ASSET_DIR\n", argv[0]);
         return 2;

@@ -10,7 +10,6 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-bool WritePng(const Canvas &c, const std::string &path)
-{
+bool WritePng(const Canvas &c, const std::string &path) {
     return stbi_write_png(path.c_str(), c.width, c.height, c.channels, c.bytes.data(), c.width * c.channels) != 0;
 }

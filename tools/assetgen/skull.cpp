@@ -31,15 +31,13 @@ int HalfV(int j) { return 2 * j + 1; }
 int Dx(int i) { return i >= N / 2 ? i - N / 2 : N / 2 - 1 - i; }
 
 // Point (u, v) inside the ellipse with centre (cu, cv) and radii (ru, rv), all in half units.
-bool InEllipse(int64_t u, int64_t v, int64_t cu, int64_t cv, int64_t ru, int64_t rv)
-{
+bool InEllipse(int64_t u, int64_t v, int64_t cu, int64_t cv, int64_t ru, int64_t rv) {
     const int64_t du = u - cu, dv = v - cv;
     return du * du * rv * rv + dv * dv * ru * ru <= ru * ru * rv * rv;
 }
 
 // Same for the squarer curve |x|⁴ + |y|⁴ ≤ 1 (the chin).
-bool InSuperEllipse(int64_t u, int64_t v, int64_t cu, int64_t cv, int64_t ru, int64_t rv)
-{
+bool InSuperEllipse(int64_t u, int64_t v, int64_t cu, int64_t cv, int64_t ru, int64_t rv) {
     const int64_t du = u - cu, dv = v - cv;
     const int64_t a = du * du * rv * rv, b = dv * dv * ru * ru, r = ru * ru * rv * rv;
     // a² + b² ≤ r², scaled down to stay within 64 bits.
@@ -50,23 +48,20 @@ bool InSuperEllipse(int64_t u, int64_t v, int64_t cu, int64_t cv, int64_t ru, in
 // nose, high at the temple, so the brows frown.
 int EyeTop(int dx) { return 47 - (dx - 6) * 4 / 10; }
 
-bool InSilhouette(int i, int j)
-{
+bool InSilhouette(int i, int j) {
     const int u = HalfU(i), v = HalfV(j);
-    if (InEllipse(u, v, 0, 2 * 40, 2 * 36, 2 * 35)) return true;  // cranium
-    if (InEllipse(u, v, 2 * 25, 2 * 57, 2 * 11, 2 * 8)) return true;  // cheekbones
+    if (InEllipse(u, v, 0, 2 * 40, 2 * 36, 2 * 35)) return true;                        // cranium
+    if (InEllipse(u, v, 2 * 25, 2 * 57, 2 * 11, 2 * 8)) return true;                    // cheekbones
     if (j >= 50 && j <= 106 && 2 * Dx(i) + 1 <= 58 - (v - 125) * 10 / 88) return true;  // jaw
-    return InSuperEllipse(u, v, 0, 2 * 104, 2 * 25, 2 * 17 + 1);  // chin
+    return InSuperEllipse(u, v, 0, 2 * 104, 2 * 25, 2 * 17 + 1);                        // chin
 }
 
-bool InEye(int i, int j)
-{
+bool InEye(int i, int j) {
     return j >= EyeTop(Dx(i)) && InEllipse(HalfU(i), HalfV(j), 2 * 16 + 1, 2 * 52 + 1, 2 * 10, 2 * 8);
 }
 
 // Two lobes that meet under a pointed top, parted at the bottom by a thin septum.
-bool InNose(int i, int j)
-{
+bool InNose(int i, int j) {
     const int u = HalfU(i), v = HalfV(j), dx = Dx(i);
     if (dx == 0 && j >= 68) return false;
     if (InEllipse(u, v, 2 * 3 + 1, 2 * 67, 2 * 3 + 1, 2 * 4 + 1)) return true;
@@ -80,15 +75,13 @@ int TeethTop(int dx) { return 75 + dx * dx / 60; }
 int BiteLine(int dx) { return 99 + dx * dx / 80; }
 bool UpperGap(int dx) { return dx == 3 || dx == 9 || dx == 15 || dx == 21; }
 bool LowerGap(int dx) { return dx == 0 || dx == 6 || dx == 12 || dx == 18; }
-bool InTeeth(int i, int j)
-{
+bool InTeeth(int i, int j) {
     const int dx = Dx(i);
     return j < BiteLine(dx) ? dx <= 21 && j >= TeethTop(dx) : dx <= 18;
 }
 bool ToothGap(int i, int j) { return j < BiteLine(Dx(i)) ? UpperGap(Dx(i)) : LowerGap(Dx(i)); }
 
-int ISqrt(int64_t n)
-{
+int ISqrt(int64_t n) {
     int64_t r = 0;
     while ((r + 1) * (r + 1) <= n) r++;
     return int(r);
@@ -96,9 +89,7 @@ int ISqrt(int64_t n)
 
 // Smallest squared distance (art px²) from (i, j) to a cell for which `hit` holds,
 // searched within `radius`; radius² when there is none.
-template <typename Hit>
-int Nearest2(int i, int j, int radius, Hit hit)
-{
+template <typename Hit> int Nearest2(int i, int j, int radius, Hit hit) {
     int best = radius * radius;
     for (int b = j - radius; b <= j + radius; b++)
         for (int a = i - radius; a <= i + radius; a++) {
@@ -110,8 +101,7 @@ int Nearest2(int i, int j, int radius, Hit hit)
 
 // Surface height of the bone, in 1/16 art px: a rounded dome falling off towards the
 // silhouette, sunk around the eye and nose holes, raised along the brows and cheekbones.
-int Height(const bool (&solid)[N][N], const Map &m, int i, int j)
-{
+int Height(const bool (&solid)[N][N], const Map &m, int i, int j) {
     if (i < 0 || j < 0 || i >= N || j >= N || !solid[j][i]) return 0;
     if (m.cell[j][i] == Hole) return 0;
     constexpr int R = 20 * 16, Rs = 4 * 16;
@@ -127,8 +117,7 @@ int Height(const bool (&solid)[N][N], const Map &m, int i, int j)
     return h;
 }
 
-Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowTop, int glowBottom)
-{
+Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowTop, int glowBottom) {
     Map m;
     static bool solid[N][N];
     for (int j = 0; j < N; j++)
@@ -174,15 +163,17 @@ Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowT
         }
 
     // Line-work: the outline around the skull and its holes, then the creases.
-    auto open = [&](int i, int j) { return i < 0 || j < 0 || i >= N || j >= N || !solid[j][i] || m.cell[j][i] == Hole; };
+    auto open = [&](int i, int j) {
+        return i < 0 || j < 0 || i >= N || j >= N || !solid[j][i] || m.cell[j][i] == Hole;
+    };
     Map lined = m;
     for (int j = 0; j < N; j++)
         for (int i = 0; i < N; i++) {
             if (m.cell[j][i] == Hole || !solid[j][i]) continue;
             const int dx = Dx(i);
             bool line = open(i - 1, j) || open(i + 1, j) || open(i, j - 1) || open(i, j + 1);
-            line |= dx >= 3 && dx <= 27 && j == EyeTop(dx) - 8;             // top of the brow ridge
-            line |= dx >= 25 && dx <= 31 && j == 61 + (dx - 25) * 2 / 3;     // under the cheekbone
+            line |= dx >= 3 && dx <= 27 && j == EyeTop(dx) - 8;           // top of the brow ridge
+            line |= dx >= 25 && dx <= 31 && j == 61 + (dx - 25) * 2 / 3;  // under the cheekbone
             if (m.cell[j][i] == Tooth) {
                 const int bite = BiteLine(dx);
                 line |= ToothGap(i, j) || j == TeethTop(dx) || j == bite;  // gaps, gum and bite
@@ -199,7 +190,7 @@ Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowT
     const ValueNoise noise(16, 8, glowSeed);
     for (int j = 0; j < N; j++)
         for (int i = 0; i < N; i++) {
-            if (solid[j][i] || j < glowTop || j > glowBottom) continue;  // rows the glow may fill
+            if (solid[j][i] || j < glowTop || j > glowBottom) continue;                  // rows the glow may fill
             const int width = glowMinTenths + noise.value(i, j) * glowSpanTenths / 255;  // tenths of art px
             const int reach = width / 10 + 1;
             bool lit = false;
@@ -215,8 +206,17 @@ Map BuildMap(int glowMinTenths, int glowSpanTenths, uint64_t glowSeed, int glowT
 
 // Pale highlights on the lit side of the cranium and the brow.
 constexpr std::array<std::array<int, 2>, 11> kSpecks{{
-    {44, 15}, {45, 15}, {39, 23}, {52, 10}, {36, 31}, {57, 18}, {48, 26},
-    {70, 11}, {62, 30}, {41, 34}, {33, 24},
+    {44, 15},
+    {45, 15},
+    {39, 23},
+    {52, 10},
+    {36, 31},
+    {57, 18},
+    {48, 26},
+    {70, 11},
+    {62, 30},
+    {41, 34},
+    {33, 24},
 }};
 
 struct Palette {
@@ -224,35 +224,28 @@ struct Palette {
 };
 
 constexpr Palette kRed{
-    {37, 38, 40},
-    {{204, 42, 53}, {176, 41, 51}, {144, 40, 49}, {112, 33, 42}},
-    {238, 200, 190},
-    {0, 255, 255},
-    {0, 190, 206},
-    {{0, 255, 255}, {0, 255, 251}},
+    {37, 38, 40},    {{204, 42, 53}, {176, 41, 51}, {144, 40, 49}, {112, 33, 42}},
+    {238, 200, 190}, {0, 255, 255},
+    {0, 190, 206},   {{0, 255, 255}, {0, 255, 251}},
 };
 
 constexpr Palette kLime{
-    {37, 38, 40},
-    {{153, 229, 80}, {125, 200, 67}, {98, 164, 57}, {72, 124, 47}},
-    {222, 250, 180},
-    {0, 255, 255},
-    {0, 190, 206},
-    {{0, 255, 255}, {0, 255, 251}},
+    {37, 38, 40},    {{153, 229, 80}, {125, 200, 67}, {98, 164, 57}, {72, 124, 47}},
+    {222, 250, 180}, {0, 255, 255},
+    {0, 190, 206},   {{0, 255, 255}, {0, 255, 251}},
 };
 
-void Paint(Canvas &c, const Map &m, const Palette &p, uint64_t glowSeed)
-{
+void Paint(Canvas &c, const Map &m, const Palette &p, uint64_t glowSeed) {
     Rng rng(glowSeed);
     for (int j = 0; j < N; j++)
         for (int i = 0; i < N; i++) {
             switch (m.cell[j][i]) {
-            case Empty: break;
-            case Glow: c.block(i, j, S, p.glow[rng.below(3) == 0]); break;
-            case Line: c.block(i, j, S, p.line); break;
-            case Bone:
-            case Tooth: c.block(i, j, S, p.bone[m.shade[j][i]]); break;
-            case Hole: c.block(i, j, S, m.at(i, j - 1) == Line ? p.holeTop : p.hole); break;
+                case Empty: break;
+                case Glow: c.block(i, j, S, p.glow[rng.below(3) == 0]); break;
+                case Line: c.block(i, j, S, p.line); break;
+                case Bone:
+                case Tooth: c.block(i, j, S, p.bone[m.shade[j][i]]); break;
+                case Hole: c.block(i, j, S, m.at(i, j - 1) == Line ? p.holeTop : p.hole); break;
             }
         }
     for (auto [i, j] : kSpecks)
@@ -260,15 +253,14 @@ void Paint(Canvas &c, const Map &m, const Palette &p, uint64_t glowSeed)
     // A glint near the top of every tooth, on its lit side.
     for (int j = 1; j < N; j++)
         for (int i = 1; i < N; i++)
-            if (m.cell[j][i] == Tooth && m.shade[j][i] == 0 && m.at(i - 1, j) == Line &&
-                m.at(i - 1, j - 1) == Line && m.at(i, j - 2) == Line && m.at(i, j - 1) == Tooth)
+            if (m.cell[j][i] == Tooth && m.shade[j][i] == 0 && m.at(i - 1, j) == Line && m.at(i - 1, j - 1) == Line &&
+                m.at(i, j - 2) == Line && m.at(i, j - 1) == Tooth)
                 c.block(i, j, S, p.speck);
 }
 
 }  // namespace
 
-Canvas DrawInimigo()
-{
+Canvas DrawInimigo() {
     const Map m = BuildMap(13, 30, 11, 4, 122);
     Canvas c(N * S, N * S, 3);
     Paint(c, m, kRed, 11);
@@ -281,8 +273,7 @@ constexpr Rgb kCrack{126, 22, 34};
 constexpr Rgb kStroke{204, 42, 53};
 
 // A crack wanders down from a start cell, one art pixel a step, over bone only.
-void Crack(Canvas &c, const Map &m, Rng &rng, int i, int j, int steps)
-{
+void Crack(Canvas &c, const Map &m, Rng &rng, int i, int j, int steps) {
     for (int s = 0; s < steps; s++) {
         if (m.at(i, j) == Bone) c.block(i, j, S, kCrack);
         j += rng.below(3) == 0 ? 0 : 1;
@@ -292,8 +283,7 @@ void Crack(Canvas &c, const Map &m, Rng &rng, int i, int j, int steps)
 
 }  // namespace
 
-Canvas DrawBoss()
-{
+Canvas DrawBoss() {
     const Map m = BuildMap(25, 85, 23, 3, 126);
     Canvas c(N * S, N * S, 4);
     Paint(c, m, kLime, 23);

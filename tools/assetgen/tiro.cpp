@@ -21,13 +21,11 @@ constexpr Disc kBlob[] = {
     {602, 642, 110}, {402, 632, 120}, {349, 472, 100},
 };
 constexpr Disc kCore[] = {
-    {494, 494, 112}, {436, 398, 62}, {560, 404, 60}, {596, 500, 44}, {566, 584, 68},
-    {470, 606, 46}, {414, 578, 66}, {384, 480, 38},
+    {494, 494, 112}, {436, 398, 62}, {560, 404, 60}, {596, 500, 44},
+    {566, 584, 68},  {470, 606, 46}, {414, 578, 66}, {384, 480, 38},
 };
 
-template <size_t n>
-bool InLobes(const Disc (&lobes)[n], int x, int y)
-{
+template <size_t n> bool InLobes(const Disc (&lobes)[n], int x, int y) {
     for (const Disc &d : lobes) {
         const int dx = x - d.x, dy = y - d.y;
         if (dx * dx + dy * dy <= d.r * d.r) return true;
@@ -36,8 +34,7 @@ bool InLobes(const Disc (&lobes)[n], int x, int y)
 }
 
 // A streak from a (width wa) to b (width wb), tapering linearly along its length.
-bool InStreak(int x, int y, int ax, int ay, int bx, int by, int wa, int wb)
-{
+bool InStreak(int x, int y, int ax, int ay, int bx, int by, int wa, int wb) {
     const __int128 ux = bx - ax, uy = by - ay, px = x - ax, py = y - ay;
     const __int128 len2 = ux * ux + uy * uy, dot = px * ux + py * uy;
     if (dot < 0 || dot > len2) return false;
@@ -48,8 +45,7 @@ bool InStreak(int x, int y, int ax, int ay, int bx, int by, int wa, int wb)
 
 }  // namespace
 
-Canvas DrawTiro()
-{
+Canvas DrawTiro() {
     Canvas c(1024, 1024, 4);
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) {

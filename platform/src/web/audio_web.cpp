@@ -21,8 +21,12 @@ constexpr int kDeviceChannels = 2;
 // raylib 5.0's pan law at the default pan 0.5: both channels scaled by 0.5·p·(3 − p²) = 0.6875.
 constexpr float kCentreGain = 0.6875f;
 
-bool ready = false;
+struct AudioState {
+    bool ready = false;
+};
+AudioState state;
 
+// clang-format off
 EM_JS(int, JsOpenAudio, (int rate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -114,6 +118,7 @@ EM_JS(int, JsSoundPlaying, (int id), {
     const s = a && a.sounds[id];
     return s && s.playing ? 1 : 0;
 });
+// clang-format on
 
 float SampleAt(const Wave &w, size_t index) {
     switch (w.sampleSize) {
@@ -138,7 +143,7 @@ float *ToStereoFloat(const Wave &w) {
 extern "C" {
 
 void InitAudioDevice(void) {
-    if (ready) {
+    if (state.ready) {
         TraceLog(LOG_WARNING, "AUDIO: Device already initialized");
         return;
     }
@@ -146,7 +151,7 @@ void InitAudioDevice(void) {
         TraceLog(LOG_WARNING, "AUDIO: Failed to initialize context: this browser offers no Web Audio");
         return;
     }
-    ready = true;
+    state.ready = true;
     char *rate = JsSampleRateText();
     TraceLog(LOG_INFO, "AUDIO: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Backend:       Web Audio (starts with the first key or click)");
@@ -155,15 +160,15 @@ void InitAudioDevice(void) {
     free(rate);
 }
 
-bool IsAudioDeviceReady(void) { return ready; }
+bool IsAudioDeviceReady(void) { return state.ready; }
 
 void CloseAudioDevice(void) {
-    if (!ready) {
+    if (!state.ready) {
         TraceLog(LOG_WARNING, "AUDIO: Device could not be closed, not currently initialized");
         return;
     }
     JsCloseAudio();
-    ready = false;
+    state.ready = false;
     TraceLog(LOG_INFO, "AUDIO: Device closed successfully");
 }
 
@@ -171,7 +176,7 @@ Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
     const bool usable = wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels > 0 &&
                         (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);
-    if (!ready || !usable) {
+    if (!state.ready || !usable) {
         TraceLog(LOG_WARNING, "SOUND: Failed to get frame count for format conversion");
         TraceLog(LOG_WARNING, "AUDIO: Failed to create data conversion pipeline");
         TraceLog(LOG_WARNING, "SOUND: Failed to create buffer");
@@ -199,23 +204,23 @@ Sound LoadSoundFromWave(Wave wave) {
 void UnloadSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
     if (!b) return;
-    if (ready) JsUnloadSound(b->id);
+    if (state.ready) JsUnloadSound(b->id);
     delete b;
 }
 
 void PlaySound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && ready) JsPlaySound(b->id, kCentreGain);
+    if (b && state.ready) JsPlaySound(b->id, kCentreGain);
 }
 
 void StopSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && ready) JsStopSound(b->id);
+    if (b && state.ready) JsStopSound(b->id);
 }
 
 bool IsSoundPlaying(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    return b && ready && JsSoundPlaying(b->id);
+    return b && state.ready && JsSoundPlaying(b->id);
 }
 
 }  // extern "C"

@@ -16,11 +16,12 @@ namespace {
 
 constexpr int kScreenshotKey = KEY_F9;
 
-struct {
-    int counter = 0;                // screenshot000.png, screenshot001.png, … in each run
-    char pending[64] = {};          // name of the screenshot to take at the next frame's end
+struct CaptureState {
+    int counter = 0;        // screenshot000.png, screenshot001.png, … in each run
+    char pending[64] = {};  // name of the screenshot to take at the next frame's end
     bool gifNoticeGiven = false;
-} cap;
+};
+CaptureState state;
 
 const char *BaseName(const char *path) {
     const char *slash = strrchr(path, '/');
@@ -45,6 +46,7 @@ void SaveScreenshot(const char *fileName) {
 
 namespace web {
 
+// clang-format off
 EM_JS(void, JsDownload, (const char *name, const unsigned char *bytes, int size), {
     const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
     const link = document.createElement('a');
@@ -55,6 +57,7 @@ EM_JS(void, JsDownload, (const char *name, const unsigned char *bytes, int size)
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
 });
+// clang-format on
 
 void Download(const char *fileName, const unsigned char *bytes, int size) { JsDownload(fileName, bytes, size); }
 
@@ -63,9 +66,9 @@ void Download(const char *fileName, const unsigned char *bytes, int size) { JsDo
 namespace capture {
 
 void BeforeSwap() {
-    if (cap.pending[0]) {
-        SaveScreenshot(cap.pending);
-        cap.pending[0] = '\0';
+    if (state.pending[0]) {
+        SaveScreenshot(state.pending);
+        state.pending[0] = '\0';
     }
     if (web::GrabWanted()) {
         unsigned char *rgba = rl::ReadScreenPixels(GetRenderWidth(), GetRenderHeight());
@@ -77,16 +80,16 @@ void BeforeSwap() {
 void AfterPoll() {
     if (!IsKeyPressed(kScreenshotKey)) return;
     if (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL)) {
-        if (!cap.gifNoticeGiven) TraceLog(LOG_INFO, "SYSTEM: GIF recording is not available in the web build");
-        cap.gifNoticeGiven = true;
+        if (!state.gifNoticeGiven) TraceLog(LOG_INFO, "SYSTEM: GIF recording is not available in the web build");
+        state.gifNoticeGiven = true;
         return;
     }
-    snprintf(cap.pending, sizeof cap.pending, "screenshot%03i.png", cap.counter++);
+    snprintf(state.pending, sizeof state.pending, "screenshot%03i.png", state.counter++);
 }
 
 void Close() {
-    cap.pending[0] = '\0';
-    cap.counter = 0;
+    state.pending[0] = '\0';
+    state.counter = 0;
 }
 
 }  // namespace capture

@@ -23,12 +23,13 @@ struct CoreState {
     bool timerRunning = false;
 };
 
-CoreState win;
+CoreState state;
 
 // Waits for the browser's next animation frame at least `minIntervalMs` after the one the last
 // frame was shown on (0: the very next one). Animation frames follow the display and stop while
 // the tab is hidden, so a hidden game is paused rather than spinning. Comparing the frames' own
 // timestamps, not the time of the request, keeps a 60 Hz display at every frame whatever the jitter.
+// clang-format off
 EM_ASYNC_JS(void, WaitForAnimationFrame, (double minIntervalMs), {
     let now;
     do {
@@ -44,6 +45,7 @@ EM_JS(void, AnnounceFirstFrame, (), {
 });
 
 EM_JS(void, SetPageTitle, (const char *title), { document.title = UTF8ToString(title); });
+// clang-format on
 
 void LogModules() {
     TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
@@ -73,19 +75,19 @@ bool OpenCanvas(int width, int height, const char *title) {
     attrs.alpha = false;  // an opaque canvas, as a desktop window: no page showing through
     attrs.depth = true;
     attrs.stencil = false;
-    attrs.antialias = (win.flags & FLAG_MSAA_4X_HINT) != 0;
+    attrs.antialias = (state.flags & FLAG_MSAA_4X_HINT) != 0;
     attrs.premultipliedAlpha = false;
     attrs.preserveDrawingBuffer = false;
-    win.context = emscripten_webgl_create_context(web::kCanvas, &attrs);
-    if (win.context <= 0) {
+    state.context = emscripten_webgl_create_context(web::kCanvas, &attrs);
+    if (state.context <= 0) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: this browser offers no WebGL 2");
-        win.context = 0;
+        state.context = 0;
         return false;
     }
-    emscripten_webgl_make_context_current(win.context);
+    emscripten_webgl_make_context_current(state.context);
     SetPageTitle(title);
-    win.screenWidth = width;
-    win.screenHeight = height;
+    state.screenWidth = width;
+    state.screenHeight = height;
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", width, height);
     TraceLog(LOG_INFO, "    > Render size:  %i x %i", width, height);
@@ -93,8 +95,8 @@ bool OpenCanvas(int width, int height, const char *title) {
 }
 
 void ReleaseCanvas() {
-    if (win.context) emscripten_webgl_destroy_context(win.context);
-    win.context = 0;
+    if (state.context) emscripten_webgl_destroy_context(state.context);
+    state.context = 0;
 }
 
 double NowMs() { return emscripten_get_now(); }
@@ -102,18 +104,18 @@ double NowMs() { return emscripten_get_now(); }
 }  // namespace
 
 namespace core {
-bool Ready() { return win.ready; }
-int ScreenWidth() { return win.screenWidth; }
-int ScreenHeight() { return win.screenHeight; }
+bool Ready() { return state.ready; }
+int ScreenWidth() { return state.screenWidth; }
+int ScreenHeight() { return state.screenHeight; }
 void *Window() { return nullptr; }
 }  // namespace core
 
 extern "C" {
 
-void SetConfigFlags(unsigned int flags) { win.flags |= flags; }
+void SetConfigFlags(unsigned int flags) { state.flags |= flags; }
 
 void InitWindow(int width, int height, const char *title) {
-    if (win.ready) {
+    if (state.ready) {
         TraceLog(LOG_WARNING, "SYSTEM: Window already initialized");
         return;
     }
@@ -124,50 +126,50 @@ void InitWindow(int width, int height, const char *title) {
 
     if (!OpenCanvas(width, height, title)) {
         ReleaseCanvas();
-        win.screenWidth = win.screenHeight = 0;
+        state.screenWidth = state.screenHeight = 0;
         return;
     }
-    win.startMs = NowMs();
-    win.timerRunning = true;
+    state.startMs = NowMs();
+    state.timerRunning = true;
     timing::Start();
-    if (!rl::Init(win.screenWidth, win.screenHeight)) {
+    if (!rl::Init(state.screenWidth, state.screenHeight)) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the WebGL renderer could not start");
         ReleaseCanvas();
-        win.timerRunning = false;
-        win.screenWidth = win.screenHeight = 0;
+        state.timerRunning = false;
+        state.screenWidth = state.screenHeight = 0;
         return;
     }
     web::InstallInput();
-    win.ready = true;
+    state.ready = true;
     text::LoadDefaultFont();
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
 void CloseWindow(void) {
-    if (!win.ready) return;
+    if (!state.ready) return;
     capture::Close();
     web::RemoveInput();
     text::UnloadDefaultFont();
     rl::Close();
     ReleaseCanvas();
-    win.ready = false;
-    win.timerRunning = false;
+    state.ready = false;
+    state.timerRunning = false;
     timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
 
 // A page is closed with its tab; Escape belongs to the browser (it frees the pointer).
-bool WindowShouldClose(void) { return !win.ready; }
+bool WindowShouldClose(void) { return !state.ready; }
 
-bool IsWindowReady(void) { return win.ready; }
+bool IsWindowReady(void) { return state.ready; }
 
-int GetScreenWidth(void) { return win.screenWidth; }
-int GetScreenHeight(void) { return win.screenHeight; }
-int GetRenderWidth(void) { return win.screenWidth; }
-int GetRenderHeight(void) { return win.screenHeight; }
+int GetScreenWidth(void) { return state.screenWidth; }
+int GetScreenHeight(void) { return state.screenHeight; }
+int GetRenderWidth(void) { return state.screenWidth; }
+int GetRenderHeight(void) { return state.screenHeight; }
 
 void EndDrawing(void) {
-    if (!win.ready) return;
+    if (!state.ready) return;
     rl::Flush();
     capture::BeforeSwap();
 
@@ -187,8 +189,8 @@ void EndDrawing(void) {
 }
 
 double GetTime(void) {
-    if (!win.timerRunning) return 0.0;
-    return (NowMs() - win.startMs) / 1000.0;
+    if (!state.timerRunning) return 0.0;
+    return (NowMs() - state.startMs) / 1000.0;
 }
 
 // A page must not block: the wait hands the thread to the browser (ASYNCIFY).

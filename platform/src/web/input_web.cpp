@@ -25,22 +25,57 @@ struct CodeKey {
     int key;
 };
 const CodeKey kCodes[] = {
-    {"Space", KEY_SPACE}, {"Quote", KEY_APOSTROPHE}, {"Comma", KEY_COMMA}, {"Minus", KEY_MINUS},
-    {"Period", KEY_PERIOD}, {"Slash", KEY_SLASH}, {"Semicolon", KEY_SEMICOLON}, {"Equal", KEY_EQUAL},
-    {"BracketLeft", KEY_LEFT_BRACKET}, {"Backslash", KEY_BACKSLASH}, {"BracketRight", KEY_RIGHT_BRACKET},
-    {"Backquote", KEY_GRAVE}, {"Enter", KEY_ENTER}, {"Tab", KEY_TAB}, {"Backspace", KEY_BACKSPACE},
-    {"Insert", KEY_INSERT}, {"Delete", KEY_DELETE}, {"ArrowRight", KEY_RIGHT}, {"ArrowLeft", KEY_LEFT},
-    {"ArrowDown", KEY_DOWN}, {"ArrowUp", KEY_UP}, {"PageUp", KEY_PAGE_UP}, {"PageDown", KEY_PAGE_DOWN},
-    {"Home", KEY_HOME}, {"End", KEY_END}, {"CapsLock", KEY_CAPS_LOCK}, {"ScrollLock", KEY_SCROLL_LOCK},
-    {"NumLock", KEY_NUM_LOCK}, {"PrintScreen", KEY_PRINT_SCREEN}, {"Pause", KEY_PAUSE},
-    {"Numpad0", KEY_KP_0}, {"NumpadDecimal", KEY_KP_DECIMAL}, {"NumpadDivide", KEY_KP_DIVIDE},
-    {"NumpadMultiply", KEY_KP_MULTIPLY}, {"NumpadSubtract", KEY_KP_SUBTRACT}, {"NumpadAdd", KEY_KP_ADD},
-    {"NumpadEnter", KEY_KP_ENTER}, {"NumpadEqual", KEY_KP_EQUAL}, {"ShiftLeft", KEY_LEFT_SHIFT},
-    {"ControlLeft", KEY_LEFT_CONTROL}, {"AltLeft", KEY_LEFT_ALT}, {"MetaLeft", KEY_LEFT_SUPER},
-    {"ShiftRight", KEY_RIGHT_SHIFT}, {"ControlRight", KEY_RIGHT_CONTROL}, {"AltRight", KEY_RIGHT_ALT},
-    {"MetaRight", KEY_RIGHT_SUPER}, {"ContextMenu", KEY_KB_MENU}, {"Digit0", KEY_ZERO},
+    {"Space", KEY_SPACE},
+    {"Quote", KEY_APOSTROPHE},
+    {"Comma", KEY_COMMA},
+    {"Minus", KEY_MINUS},
+    {"Period", KEY_PERIOD},
+    {"Slash", KEY_SLASH},
+    {"Semicolon", KEY_SEMICOLON},
+    {"Equal", KEY_EQUAL},
+    {"BracketLeft", KEY_LEFT_BRACKET},
+    {"Backslash", KEY_BACKSLASH},
+    {"BracketRight", KEY_RIGHT_BRACKET},
+    {"Backquote", KEY_GRAVE},
+    {"Enter", KEY_ENTER},
+    {"Tab", KEY_TAB},
+    {"Backspace", KEY_BACKSPACE},
+    {"Insert", KEY_INSERT},
+    {"Delete", KEY_DELETE},
+    {"ArrowRight", KEY_RIGHT},
+    {"ArrowLeft", KEY_LEFT},
+    {"ArrowDown", KEY_DOWN},
+    {"ArrowUp", KEY_UP},
+    {"PageUp", KEY_PAGE_UP},
+    {"PageDown", KEY_PAGE_DOWN},
+    {"Home", KEY_HOME},
+    {"End", KEY_END},
+    {"CapsLock", KEY_CAPS_LOCK},
+    {"ScrollLock", KEY_SCROLL_LOCK},
+    {"NumLock", KEY_NUM_LOCK},
+    {"PrintScreen", KEY_PRINT_SCREEN},
+    {"Pause", KEY_PAUSE},
+    {"Numpad0", KEY_KP_0},
+    {"NumpadDecimal", KEY_KP_DECIMAL},
+    {"NumpadDivide", KEY_KP_DIVIDE},
+    {"NumpadMultiply", KEY_KP_MULTIPLY},
+    {"NumpadSubtract", KEY_KP_SUBTRACT},
+    {"NumpadAdd", KEY_KP_ADD},
+    {"NumpadEnter", KEY_KP_ENTER},
+    {"NumpadEqual", KEY_KP_EQUAL},
+    {"ShiftLeft", KEY_LEFT_SHIFT},
+    {"ControlLeft", KEY_LEFT_CONTROL},
+    {"AltLeft", KEY_LEFT_ALT},
+    {"MetaLeft", KEY_LEFT_SUPER},
+    {"ShiftRight", KEY_RIGHT_SHIFT},
+    {"ControlRight", KEY_RIGHT_CONTROL},
+    {"AltRight", KEY_RIGHT_ALT},
+    {"MetaRight", KEY_RIGHT_SUPER},
+    {"ContextMenu", KEY_KB_MENU},
+    {"Digit0", KEY_ZERO},
 };
 
+// clang-format off
 EM_JS(void, JsMapKey, (const char *code, int key), {
     (Module.kizeKeys = Module.kizeKeys || {})[UTF8ToString(code)] = key;
 });
@@ -129,6 +164,7 @@ EM_JS(void, JsPointerLock, (int wanted), {
 EM_JS(void, JsCursorVisible, (const char *canvasSelector, int visible), {
     document.querySelector(UTF8ToString(canvasSelector)).style.cursor = visible ? "" : "none";
 });
+// clang-format on
 
 void Apply(const float *e) {
     const int type = static_cast<int>(e[0]);
@@ -184,9 +220,7 @@ void PollInput() {
 extern "C" {
 
 // A page cannot move the pointer: only the position the game reads changes.
-void SetMousePosition(int x, int y) {
-    input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
-}
+void SetMousePosition(int x, int y) { input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)}); }
 
 void ShowCursor(void) {
     if (core::Ready()) JsCursorVisible(web::kCanvas, 1);

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, JsFrameDrawn, (double frame, double drawSeconds), {
     const t = Module.kizeTest;
     if (!t) return;
@@ -56,6 +57,7 @@ EM_JS(void, JsGrabFrame, (const unsigned char *rgba, int width, int height), {
         t.grab = { frame: frame, width: width, height: height, zrgba: btoa(text) };
     });
 });
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@ constexpr int kDecodeRate = 44100;
 
 // Decodes into a malloc'ed block: [frames, channels, rate] as int32, then interleaved float32
 // frames. Returns 0 when the browser cannot decode the bytes.
+// clang-format off
 EM_ASYNC_JS(void *, JsDecodeAudio, (const unsigned char *bytes, int size, int rate), {
     const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
     if (!Offline) return 0;
@@ -40,6 +41,7 @@ EM_ASYNC_JS(void *, JsDecodeAudio, (const unsigned char *bytes, int size, int ra
     }
     return out;
 });
+// clang-format on
 
 // The whole buffer as a wave without the encoder delay; an empty wave on failure.
 Wave DecodeMp3(const unsigned char *bytes, int size) {
@@ -54,7 +56,8 @@ Wave DecodeMp3(const unsigned char *bytes, int size) {
         const size_t bytesOut = static_cast<size_t>(frames) * channels * sizeof(float);
         auto *data = static_cast<float *>(malloc(bytesOut));
         if (data) {
-            std::memcpy(data, block + sizeof header + static_cast<size_t>(kBrowserDecodeDelay) * channels * sizeof(float),
+            std::memcpy(data,
+                        block + sizeof header + static_cast<size_t>(kBrowserDecodeDelay) * channels * sizeof(float),
                         bytesOut);
             wave.data = data;
             wave.frameCount = static_cast<unsigned>(frames);

@@ -11,7 +11,7 @@ void RemoveInput();
 void PollInput();
 
 // The page's test hook (test_hook.cpp): does nothing unless the page was opened with ?test.
-void FrameDrawn(unsigned long long frame, double drawSeconds);    // before the yield
+void FrameDrawn(unsigned long long frame, double drawSeconds);     // before the yield
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll
 bool GrabWanted();
 void GrabFrame(const unsigned char *rgba, int width, int height);

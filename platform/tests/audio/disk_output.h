@@ -29,7 +29,7 @@ public:
     ~DiskOutput() { remove(path_.c_str()); }
 
     long FramesWritten() const {
-        struct stat st{};
+        struct stat st {};
         return stat(path_.c_str(), &st) == 0 ? static_cast<long>(st.st_size / (2 * sizeof(float))) : 0;
     }
 

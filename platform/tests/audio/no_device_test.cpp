@@ -76,10 +76,9 @@ TEST_P(NoAudioDevice, OneLogLineThenSilentNoOps) {
     EXPECT_FALSE(IsAudioDeviceReady());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drivers, NoAudioDevice,
-    testing::Values(FailingSetUp{"unknown_driver", "no-such-driver", nullptr},
-                    FailingSetUp{"device_cannot_open", "disk", "/nonexistent-dir/kize/out.raw"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDevice,
+                         testing::Values(FailingSetUp{"unknown_driver", "no-such-driver", nullptr},
+                                         FailingSetUp{"device_cannot_open", "disk", "/nonexistent-dir/kize/out.raw"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,7 +30,8 @@ Samples Expected(const Wave &w) {
     Samples e(size_t(w.frameCount) * 2);
     const float *s = static_cast<const float *>(w.data);
     for (size_t i = 0; i < w.frameCount; i++)
-        for (unsigned c = 0; c < 2; c++) e[2 * i + c] = s[i * w.channels + std::min(c, w.channels - 1)] * kDefaultPanGain;
+        for (unsigned c = 0; c < 2; c++)
+            e[2 * i + c] = s[i * w.channels + std::min(c, w.channels - 1)] * kDefaultPanGain;
     return e;
 }
 
@@ -50,7 +51,8 @@ long FindStart(const Samples &out, const Samples &sound, long from, long to) {
 
 // Removes a sound placed at `start` from the output (clipped to the output's end).
 void Subtract(Samples &out, const Samples &sound, long start, size_t frames) {
-    for (size_t i = 0; i < std::min(frames * 2, sound.size()) && 2 * start + i < out.size(); i++) out[2 * start + i] -= sound[i];
+    for (size_t i = 0; i < std::min(frames * 2, sound.size()) && 2 * start + i < out.size(); i++)
+        out[2 * start + i] -= sound[i];
 }
 
 // Number of samples in [fromFrame, toFrame) that are not (near) zero.
@@ -82,7 +84,9 @@ protected:
         CloseAudioDevice();
         return disk.Read();
     }
-    bool WaitEnd(Sound s) { return DiskOutput::WaitUntil([&] { return !IsSoundPlaying(s); }); }
+    bool WaitEnd(Sound s) {
+        return DiskOutput::WaitUntil([&] { return !IsSoundPlaying(s); });
+    }
     Call Play(Sound s) {
         const long before = disk.FramesWritten();
         PlaySound(s);
@@ -351,10 +355,12 @@ TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
         start[i] = FindStart(residual, expected[i], at[i].before, Latest(at[i]));
         ASSERT_GE(start[i], 0) << files[i] << " not found where it was played";
         const size_t frames = i == 0 ? size_t(atStop - start[i]) : expected[i].size() / 2;
-        for (size_t j = 0; j < 2 * frames && 2 * start[i] + j < sum.size(); j++) sum[2 * start[i] + j] += expected[i][j];
+        for (size_t j = 0; j < 2 * frames && 2 * start[i] + j < sum.size(); j++)
+            sum[2 * start[i] + j] += expected[i][j];
     }
     size_t checked = 0, wrong = 0;
-    for (size_t j = 0; j < 2 * size_t(atStop) && std::fabs(sum[j]) <= 1.0f; j++, checked++) wrong += !Near(out[j], sum[j]);
+    for (size_t j = 0; j < 2 * size_t(atStop) && std::fabs(sum[j]) <= 1.0f; j++, checked++)
+        wrong += !Near(out[j], sum[j]);
     EXPECT_EQ(wrong, 0u);
     EXPECT_GT(checked, 2 * size_t(start[1])) << "the sum left full scale before the overlap began";
     EXPECT_LE(*std::max_element(out.begin(), out.end()), 1.0f);

@@ -153,7 +153,8 @@ TEST(WaveDecode, BadDataGivesAnEmptyWave) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         testing::internal::CaptureStdout();
-        Wave w = LoadWaveFromMemory(".mp3", c.bytes.empty() ? nullptr : c.bytes.data(), static_cast<int>(c.bytes.size()));
+        Wave w =
+            LoadWaveFromMemory(".mp3", c.bytes.empty() ? nullptr : c.bytes.data(), static_cast<int>(c.bytes.size()));
         const std::string log = testing::internal::GetCapturedStdout();
         ExpectEmpty(w);
         EXPECT_NE(log.find("WARNING: WAVE: Failed to load MP3 data\n"), std::string::npos) << log;

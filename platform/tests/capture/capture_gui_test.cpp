@@ -123,14 +123,16 @@ TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting)
         int shownFrame = 0;  // the frame drawn in the step that saw the key
         const std::string log = PressF12(false, &shownFrame);
         ASSERT_TRUE(Exists(Path(file))) << log;
-        EXPECT_NE(log.find("INFO: SYSTEM: [" + Path(file) + "] Screenshot taken successfully\n"), std::string::npos) << log;
+        EXPECT_NE(log.find("INFO: SYSTEM: [" + Path(file) + "] Screenshot taken successfully\n"), std::string::npos)
+            << log;
         const auto loaded = ktest::LoadPixels(Path(file));
         ASSERT_TRUE(loaded);
         const ktest::Pixels &shot = *loaded;
         EXPECT_EQ(shot.width, kWidth);
         EXPECT_EQ(shot.height, kHeight);
         ExpectColor(shot.At(kSquareX + 5, kSquareY + 5), kSquare, 0, "square");
-        ExpectColor(shot.At(kSquareX + kSquareSize + 5, kSquareY), Background(shownFrame), 0, "background of the frame shown");
+        ExpectColor(shot.At(kSquareX + kSquareSize + 5, kSquareY), Background(shownFrame), 0,
+                    "background of the frame shown");
         // The frames before and after have other backgrounds: the file holds the one shown.
         ExpectColor(shot.At(5, kHeight - 5), Background(shownFrame), 0, "bottom-left corner");
     }

@@ -16,15 +16,18 @@ TEST(ExportImage, PngRoundTripsEveryPixelFormatItWrites) {
     for (int i = 0; i < 24; i++) px[i] = static_cast<unsigned char>(i * 11);
     struct Case {
         int format, comp;
-    } cases[] = {{PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 4}, {PIXELFORMAT_UNCOMPRESSED_R8G8B8, 3},
-                 {PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, 2}, {PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, 1}};
+    } cases[] = {{PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 4},
+                 {PIXELFORMAT_UNCOMPRESSED_R8G8B8, 3},
+                 {PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, 2},
+                 {PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
         const std::string path = TempPath("export.png");
         testing::internal::CaptureStdout();
         ASSERT_TRUE(ExportImage(Image{px, 2, 3, 1, c.format}, path.c_str()));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "INFO: FILEIO: [" + path + "] File saved successfully\nINFO: FILEIO: [" +
-                                                              path + "] Image exported successfully\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "INFO: FILEIO: [" + path +
+                                                              "] File saved successfully\nINFO: FILEIO: [" + path +
+                                                              "] Image exported successfully\n");
         const ktest::StbPicture back = ktest::StbLoad(path);
         ASSERT_FALSE(back.data.empty()) << back.failure;
         EXPECT_EQ(back.width, 2);

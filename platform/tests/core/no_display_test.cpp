@@ -38,8 +38,7 @@ TEST(NoDisplay, InitWindowDegradesAndLaterCallsAreNoOps) {
     const std::string out = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(CountLines(out, "WARNING: "), 1) << out;
-    EXPECT_NE(out.find("WARNING: SYSTEM: Failed to open a window: cannot connect to display :59999"),
-              std::string::npos)
+    EXPECT_NE(out.find("WARNING: SYSTEM: Failed to open a window: cannot connect to display :59999"), std::string::npos)
         << out;
     EXPECT_EQ(CountLines(out, "ERROR: ") + CountLines(out, "FATAL: "), 0) << out;
 

@@ -17,8 +17,7 @@ std::vector<int> Draw(int count, int min, int max) {
 }
 
 // Runs f with stdout captured and returns what it printed.
-template <typename F>
-std::string Captured(F f) {
+template <typename F> std::string Captured(F f) {
     testing::internal::CaptureStdout();
     f();
     return testing::internal::GetCapturedStdout();
@@ -126,8 +125,7 @@ TEST(Fade, ReplacesAlphaClampedAndTruncated) {
         float alpha;
         unsigned char expected;
     };
-    const Case cases[] = {{0.5f, 127}, {0.999f, 254}, {1.0f, 255}, {0.0f, 0},
-                          {-0.3f, 0},  {1.7f, 255},   {0.25f, 63}};
+    const Case cases[] = {{0.5f, 127}, {0.999f, 254}, {1.0f, 255}, {0.0f, 0}, {-0.3f, 0}, {1.7f, 255}, {0.25f, 63}};
     const Color base{10, 20, 30, 77};
     for (const Case &c : cases) {
         const Color f = Fade(base, c.alpha);

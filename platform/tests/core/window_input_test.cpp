@@ -144,10 +144,12 @@ TEST_F(WindowInput, KeysUseUsNamedPhysicalCodes) {
         const char *xkey;
         int key;
     };
-    const Case cases[] = {{"space", KEY_SPACE},     {"Return", KEY_ENTER},     {"Left", KEY_LEFT},
-                          {"Up", KEY_UP},           {"F12", KEY_F12},          {"Control_L", KEY_LEFT_CONTROL},
-                          {"Tab", KEY_TAB}, {"1", KEY_ONE},    {"0", KEY_ZERO},
-                          {"minus", KEY_MINUS},     {"KP_Enter", KEY_KP_ENTER}};
+    const Case cases[] = {{"space", KEY_SPACE},      {"Return", KEY_ENTER},
+                          {"Left", KEY_LEFT},        {"Up", KEY_UP},
+                          {"F12", KEY_F12},          {"Control_L", KEY_LEFT_CONTROL},
+                          {"Tab", KEY_TAB},          {"1", KEY_ONE},
+                          {"0", KEY_ZERO},           {"minus", KEY_MINUS},
+                          {"KP_Enter", KEY_KP_ENTER}};
     for (const Case &c : cases) {
         Xdo(std::string("key ") + c.xkey);
         std::vector<int> queue;
@@ -232,14 +234,14 @@ TEST_F(WindowInput, RelativeMotionAfterDisableCursorIsUnbounded) {
         sumX += GetMouseDelta().x;
         sumY += GetMouseDelta().y;
         return sumX == 30 && sumY == -20;
-    })) << "relative motion seen: " << sumX << ", " << sumY;
+    })) << "relative motion seen: "
+        << sumX << ", " << sumY;
     EXPECT_EQ(GetMouseX(), kWidth / 2 + 30);
     EXPECT_EQ(GetMouseY(), kHeight / 2 - 20);
 
     // Far past the window's left edge: the virtual position keeps going.
     Xdo("mousemove_relative -- -400 0");
-    ASSERT_TRUE(StepUntil([] { return GetMouseX() == kWidth / 2 + 30 - 400; }))
-        << "x stopped at " << GetMouseX();
+    ASSERT_TRUE(StepUntil([] { return GetMouseX() == kWidth / 2 + 30 - 400; })) << "x stopped at " << GetMouseX();
 
     EnableCursor();
     EXPECT_FALSE(IsCursorHidden());

@@ -21,7 +21,7 @@ namespace {
 using vpad::VirtualPad;
 
 constexpr const char *kTitle = "KIZE gamepad camera";
-constexpr float kWalk = 5.4f;      // world units per second
+constexpr float kWalk = 5.4f;        // world units per second
 constexpr float kStickTurn = 0.36f;  // rad per second at full deflection
 
 void Frame() {

@@ -14,7 +14,6 @@ namespace {
 using vpad::Deliver;
 using vpad::VirtualPad;
 
-
 void Frame() {
     BeginDrawing();
     ClearBackground(BLACK);
@@ -182,7 +181,12 @@ TEST_F(Gamepad, EachButtonIsPressedDownReleasedAndUpAcrossPolls) {
         // SDL holds a guide release back until 250 ms after its press (some pads send both at
         // once); every other release shows in the next poll.
         int frames = 0;
-        ASSERT_TRUE(ktest::StepUntil([&] { Frame(); frames++; }, [&] { return !IsGamepadButtonDown(0, c.button); }));
+        ASSERT_TRUE(ktest::StepUntil(
+            [&] {
+                Frame();
+                frames++;
+            },
+            [&] { return !IsGamepadButtonDown(0, c.button); }));
         if (c.sdlButton != SDL_CONTROLLER_BUTTON_GUIDE) {
             EXPECT_EQ(frames, 1);
         }
@@ -231,8 +235,10 @@ TEST_F(Gamepad, APressAndReleaseBetweenTwoPollsStillCounts) {
     for (const ButtonCase &c : quick) {
         SCOPED_TRACE(c.button);
         const auto set = [&](bool down) {
-            if (c.sdlButton >= 0) pad.Button(c.sdlButton, down);
-            else pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, down ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+            if (c.sdlButton >= 0)
+                pad.Button(c.sdlButton, down);
+            else
+                pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, down ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
         };
         set(true);
         Deliver();
@@ -297,9 +303,8 @@ TEST_F(Gamepad, AMappingTurnsAPlainJoystickIntoAGamepad) {
     ASSERT_FALSE(IsGamepadAvailable(0)) << "a joystick without a mapping is no gamepad";
 
     EXPECT_EQ(SetGamepadMappings("this is not a mapping"), 0);
-    const std::string mapping = stick.Guid() +
-                                ",KIZE Mapped Pad,a:b1,b:b0,leftx:a0,lefty:a1,rightx:a2,righty:a3,"
-                                "lefttrigger:a4,righttrigger:a5,";
+    const std::string mapping = stick.Guid() + ",KIZE Mapped Pad,a:b1,b:b0,leftx:a0,lefty:a1,rightx:a2,righty:a3,"
+                                               "lefttrigger:a4,righttrigger:a5,";
     EXPECT_EQ(SetGamepadMappings(mapping.c_str()), 1);
     Frame();
     ASSERT_TRUE(IsGamepadAvailable(0));

@@ -14,25 +14,31 @@ int CallsFor(const std::function<void()> &draw) {
 
 TEST(Batch, ConsecutiveQuadsOfOneTextureAreOneDrawCall) {
     Texture2D a = MakeTexture(1, 1, {RED});
-    EXPECT_EQ(CallsFor([&] { for (int i = 0; i < 50; i++) DrawTexture(a, i, 0, (WHITE)); }), 1);
+    EXPECT_EQ(CallsFor([&] {
+                  for (int i = 0; i < 50; i++) DrawTexture(a, i, 0, (WHITE));
+              }),
+              1);
     // Shapes join the run of the current texture (title screens mix them with text).
     EXPECT_EQ(CallsFor([&] {
-        for (int i = 0; i < 50; i++) {
-            DrawRectangle(i, 10, 1, 1, BLUE);
-            DrawTexture(a, i, 20, WHITE);
-        }
-    }), 1);
+                  for (int i = 0; i < 50; i++) {
+                      DrawRectangle(i, 10, 1, 1, BLUE);
+                      DrawTexture(a, i, 20, WHITE);
+                  }
+              }),
+              1);
     UnloadTexture(a);
 }
 
 TEST(Batch, ATextureChangeStartsANewDrawCall) {
     Texture2D a = MakeTexture(1, 1, {RED}), b = MakeTexture(1, 1, {GREEN});
-    Frame f = Render([&] {
-        DrawTexture(a, 0, 0, WHITE);
-        DrawTexture(b, 1, 0, WHITE);
-        DrawTexture(a, 2, 0, WHITE);
-        DrawTexture(b, 3, 0, WHITE);
-    }, BG);
+    Frame f = Render(
+        [&] {
+            DrawTexture(a, 0, 0, WHITE);
+            DrawTexture(b, 1, 0, WHITE);
+            DrawTexture(a, 2, 0, WHITE);
+            DrawTexture(b, 3, 0, WHITE);
+        },
+        BG);
     EXPECT_EQ(rl::DrawCallsThisFrame(), 4);
     EXPECT_EQ(f.At(0, 0), (RED));
     EXPECT_EQ(f.At(3, 0), (GREEN));
@@ -42,7 +48,8 @@ TEST(Batch, ATextureChangeStartsANewDrawCall) {
 
 TEST(Batch, TitleScreenOfManyRectanglesAndTextIsAHandfulOfCalls) {
     int calls = CallsFor([] {
-        for (int i = 0; i < 110; i++) DrawRectangle((i*37) % 760, (i*53) % 420, 20, 12, Color{(unsigned char)i, 80, 200, 255});
+        for (int i = 0; i < 110; i++)
+            DrawRectangle((i * 37) % 760, (i * 53) % 420, 20, 12, Color{(unsigned char)i, 80, 200, 255});
         DrawText("KIZE", 300, 100, 40, RAYWHITE);
         DrawRectangleLines(250, 300, 300, 40, WHITE);
         DrawText("Click to play", 320, 310, 20, WHITE);
@@ -56,41 +63,46 @@ TEST(Batch, SubmitPoints) {
     Texture2D a = MakeTexture(1, 1, {RED});
     // BLEND_ALPHA is already current: no submit.
     EXPECT_EQ(CallsFor([&] {
-        DrawTexture(a, 0, 0, WHITE);
-        BeginBlendMode(BLEND_ALPHA);
-        DrawTexture(a, 1, 0, WHITE);
-        EndBlendMode();
-        DrawTexture(a, 2, 0, WHITE);
-    }), 1);
+                  DrawTexture(a, 0, 0, WHITE);
+                  BeginBlendMode(BLEND_ALPHA);
+                  DrawTexture(a, 1, 0, WHITE);
+                  EndBlendMode();
+                  DrawTexture(a, 2, 0, WHITE);
+              }),
+              1);
     // A different blend mode submits on entry and on exit.
     EXPECT_EQ(CallsFor([&] {
-        DrawTexture(a, 0, 0, WHITE);
-        BeginBlendMode(BLEND_ADDITIVE);
-        DrawTexture(a, 1, 0, WHITE);
-        EndBlendMode();
-        DrawTexture(a, 2, 0, WHITE);
-    }), 3);
+                  DrawTexture(a, 0, 0, WHITE);
+                  BeginBlendMode(BLEND_ADDITIVE);
+                  DrawTexture(a, 1, 0, WHITE);
+                  EndBlendMode();
+                  DrawTexture(a, 2, 0, WHITE);
+              }),
+              3);
     // 3D mode submits on entry and exit; a model is one immediate call of its own.
     Model m = LoadModelFromMesh(GenMeshPlane(1, 1, 1, 1));
     Camera cam{{0, 2, 0}, {0, 2, -1}, {0, 1, 0}, 60, CAMERA_PERSPECTIVE};
     EXPECT_EQ(CallsFor([&] {
-        DrawTexture(a, 0, 0, WHITE);
-        BeginMode3D(cam);
-        DrawModel(m, Vector3{0, 0, 0}, 1, WHITE);
-        DrawBillboard(cam, a, Vector3{0, 2, -5}, 1, WHITE);
-        DrawBillboard(cam, a, Vector3{1, 2, -5}, 1, WHITE);
-        EndMode3D();
-        DrawTexture(a, 2, 0, WHITE);
-    }), 4);
+                  DrawTexture(a, 0, 0, WHITE);
+                  BeginMode3D(cam);
+                  DrawModel(m, Vector3{0, 0, 0}, 1, WHITE);
+                  DrawBillboard(cam, a, Vector3{0, 2, -5}, 1, WHITE);
+                  DrawBillboard(cam, a, Vector3{1, 2, -5}, 1, WHITE);
+                  EndMode3D();
+                  DrawTexture(a, 2, 0, WHITE);
+              }),
+              4);
     UnloadModel(m);
     UnloadTexture(a);
 }
 
 TEST(Batch, AFullBatchIsSubmittedAndNothingIsLost) {
     // 9000 one-pixel quads overflow the 8192-quad batch once.
-    Frame f = Render([] {
-        for (int i = 0; i < 9000; i++) DrawPixel(i % 800, i/800, GREEN);
-    }, BG);
+    Frame f = Render(
+        [] {
+            for (int i = 0; i < 9000; i++) DrawPixel(i % 800, i / 800, GREEN);
+        },
+        BG);
     EXPECT_EQ(rl::DrawCallsThisFrame(), 2);
     EXPECT_EQ(f.Count(GREEN), 9000);
     EXPECT_EQ(f.At(199, 11), (GREEN));  // the 9000th quad

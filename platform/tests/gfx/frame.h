@@ -17,9 +17,15 @@ constexpr int kW = 800, kH = 450;
 // The shared picture type, counted by exact RGBA (these tests draw with alpha on purpose).
 struct Frame : ktest::Pixels {
     Frame() : ktest::Pixels(kW, kH) {}
-    int CountRow(int y, Color c) const { return CountIf([c](Color p) { return p == c; }, {0, y, kW, y + 1}); }
-    int CountColumn(int x, Color c) const { return CountIf([c](Color p) { return p == c; }, {x, 0, x + 1, kH}); }
-    int Count(Color c) const { return CountIf([c](Color p) { return p == c; }, Whole()); }
+    int CountRow(int y, Color c) const {
+        return CountIf([c](Color p) { return p == c; }, {0, y, kW, y + 1});
+    }
+    int CountColumn(int x, Color c) const {
+        return CountIf([c](Color p) { return p == c; }, {x, 0, x + 1, kH});
+    }
+    int Count(Color c) const {
+        return CountIf([c](Color p) { return p == c; }, Whole());
+    }
 };
 
 // Takes the layer's read-back (freed here); an all-zero frame when there was none.
@@ -46,9 +52,9 @@ inline Frame Render(const std::function<void()> &draw, Color clear = BLACK) {
 
 // 8-bit RGBA texture from a row-major pixel list.
 inline Texture2D MakeTexture(int w, int h, const std::vector<Color> &pixels) {
-    Image img{std::malloc(pixels.size()*4), w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    Image img{std::malloc(pixels.size() * 4), w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     std::copy(reinterpret_cast<const unsigned char *>(pixels.data()),
-              reinterpret_cast<const unsigned char *>(pixels.data()) + pixels.size()*4,
+              reinterpret_cast<const unsigned char *>(pixels.data()) + pixels.size() * 4,
               static_cast<unsigned char *>(img.data));
     Texture2D t = LoadTextureFromImage(img);
     UnloadImage(img);

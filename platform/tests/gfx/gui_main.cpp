@@ -3,7 +3,7 @@
 
 namespace {
 class Window : public testing::Environment {
-   public:
+public:
     void SetUp() override {
         SetTraceLogLevel(LOG_WARNING);
         InitWindow(kW, kH, "KIZE gfx test");

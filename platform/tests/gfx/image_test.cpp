@@ -30,7 +30,7 @@ std::vector<unsigned char> Bytes(const Image &img, size_t n) {
 
 std::vector<unsigned char> Png(int w, int h, int channels, const std::vector<unsigned char> &pixels) {
     int len = 0;
-    unsigned char *png = stbi_write_png_to_mem(pixels.data(), w*channels, w, h, channels, &len);
+    unsigned char *png = stbi_write_png_to_mem(pixels.data(), w * channels, w, h, channels, &len);
     std::vector<unsigned char> out(png, png + len);
     STBIW_FREE(png);
     return out;
@@ -68,8 +68,8 @@ TEST(ImageFormat, ConversionTable) {
 }
 
 TEST(ImageFormat, AllByteValuesSurviveRgbaToRgbAndBack) {
-    std::vector<unsigned char> in(256*4);
-    for (int i = 0; i < 256; i++) in[i*4] = in[i*4 + 1] = in[i*4 + 2] = (unsigned char)i, in[i*4 + 3] = 255;
+    std::vector<unsigned char> in(256 * 4);
+    for (int i = 0; i < 256; i++) in[i * 4] = in[i * 4 + 1] = in[i * 4 + 2] = (unsigned char)i, in[i * 4 + 3] = 255;
     Image img = Make(256, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, in);
     ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
     ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -80,14 +80,17 @@ TEST(ImageFormat, AllByteValuesSurviveRgbaToRgbAndBack) {
 // The 8-bit layouts go to RGBA8 by bytes; the float path, reached through RGBA32F (which reads
 // back exactly the floats the 8-bit source gives), must agree on every byte value.
 TEST(ImageFormat, ByteLayoutsToRgbaMatchTheFloatPathForAllValues) {
-    const struct { int format, channels; } sources[] = {
-        {PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, 1}, {PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, 2},
-        {PIXELFORMAT_UNCOMPRESSED_R8G8B8, 3}, {PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 4}};
+    const struct {
+        int format, channels;
+    } sources[] = {{PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, 1},
+                   {PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, 2},
+                   {PIXELFORMAT_UNCOMPRESSED_R8G8B8, 3},
+                   {PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 4}};
     for (const auto &src : sources) {
         // 256 pixels whose channels run through all byte values, each channel shifted.
-        std::vector<unsigned char> in(256*src.channels);
+        std::vector<unsigned char> in(256 * src.channels);
         for (int i = 0; i < 256; i++)
-            for (int c = 0; c < src.channels; c++) in[i*src.channels + c] = (unsigned char)(i + 85*c);
+            for (int c = 0; c < src.channels; c++) in[i * src.channels + c] = (unsigned char)(i + 85 * c);
         Image fast = Make(16, 16, src.format, in);
         ImageFormat(&fast, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
         Image general = Make(16, 16, src.format, in);
@@ -95,7 +98,7 @@ TEST(ImageFormat, ByteLayoutsToRgbaMatchTheFloatPathForAllValues) {
         ImageFormat(&general, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
         ASSERT_EQ(fast.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
         ASSERT_EQ(general.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-        EXPECT_EQ(Bytes(fast, 256*4), Bytes(general, 256*4)) << "from format " << src.format;
+        EXPECT_EQ(Bytes(fast, 256 * 4), Bytes(general, 256 * 4)) << "from format " << src.format;
         UnloadImage(fast);
         UnloadImage(general);
     }
@@ -106,7 +109,8 @@ TEST(ImageFormat, ByteLayoutsConvertTheWholeMipChain) {
     Image img = Make(2, 2, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});  // 2x2 + 1x1
     img.mipmaps = 2;
     ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    EXPECT_EQ(Bytes(img, 20), (std::vector<unsigned char>{1, 1, 1, 2, 3, 3, 3, 4, 5, 5, 5, 6, 7, 7, 7, 8, 9, 9, 9, 10}));
+    EXPECT_EQ(Bytes(img, 20),
+              (std::vector<unsigned char>{1, 1, 1, 2, 3, 3, 3, 4, 5, 5, 5, 6, 7, 7, 7, 8, 9, 9, 9, 10}));
     UnloadImage(img);
 }
 
@@ -130,7 +134,8 @@ TEST(ImageColorReplace, ExactMatchOnAllFourChannels) {
     Image img = Make(5, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8,
                      {0, 0, 0, 255, 0, 0, 0, 254, 1, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 255});
     ImageColorReplace(&img, BLACK, BLANK);
-    EXPECT_EQ(Bytes(img, 20), (std::vector<unsigned char>{0, 0, 0, 0, 0, 0, 0, 254, 1, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(img, 20),
+              (std::vector<unsigned char>{0, 0, 0, 0, 0, 0, 0, 254, 1, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(img.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     UnloadImage(img);
 }
@@ -150,12 +155,16 @@ TEST(ImageColorReplace, ReturnsToTheOriginalFormat) {
 }
 
 TEST(LoadImageFromMemory, ChannelCountsMapToFormats) {
-    struct Case { int channels; int format; } cases[] = {
-        {1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE}, {2, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA},
-        {3, PIXELFORMAT_UNCOMPRESSED_R8G8B8}, {4, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}};
+    struct Case {
+        int channels;
+        int format;
+    } cases[] = {{1, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE},
+                 {2, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA},
+                 {3, PIXELFORMAT_UNCOMPRESSED_R8G8B8},
+                 {4, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8}};
     for (const Case &c : cases) {
-        std::vector<unsigned char> pixels(3*2*c.channels);
-        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = (unsigned char)(i*17);
+        std::vector<unsigned char> pixels(3 * 2 * c.channels);
+        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = (unsigned char)(i * 17);
         std::vector<unsigned char> png = Png(3, 2, c.channels, pixels);
         for (const char *type : {".png", ".PNG"}) {
             testing::internal::CaptureStdout();
@@ -168,7 +177,9 @@ TEST(LoadImageFromMemory, ChannelCountsMapToFormats) {
             EXPECT_EQ(img.format, c.format);
             EXPECT_EQ(Bytes(img, pixels.size()), pixels);
             if (c.channels == 3) {
-                EXPECT_NE(log.find("INFO: IMAGE: Data loaded successfully (3x2 | R8G8B8 | 1 mipmaps)"), std::string::npos) << log;
+                EXPECT_NE(log.find("INFO: IMAGE: Data loaded successfully (3x2 | R8G8B8 | 1 mipmaps)"),
+                          std::string::npos)
+                    << log;
             }
             UnloadImage(img);
         }
@@ -178,21 +189,25 @@ TEST(LoadImageFromMemory, ChannelCountsMapToFormats) {
 TEST(LoadImageFromMemory, FailuresGiveAnAllZeroImage) {
     std::vector<unsigned char> good = Png(4, 4, 3, std::vector<unsigned char>(48, 200));
     std::vector<unsigned char> garbage(200);
-    for (size_t i = 0; i < garbage.size(); i++) garbage[i] = (unsigned char)(i*31 + 7);
+    for (size_t i = 0; i < garbage.size(); i++) garbage[i] = (unsigned char)(i * 31 + 7);
     std::vector<unsigned char> truncatedHeader(good.begin(), good.begin() + 20);
     std::vector<unsigned char> truncatedData(good.begin(), good.end() - 20);
     std::vector<unsigned char> badSignature = good;
     badSignature[1] ^= 0xFF;
 
-    struct Case { const char *type; const unsigned char *data; int size; } cases[] = {
+    struct Case {
+        const char *type;
+        const unsigned char *data;
+        int size;
+    } cases[] = {
         {".png", garbage.data(), (int)garbage.size()},
         {".png", truncatedHeader.data(), (int)truncatedHeader.size()},
         {".png", truncatedData.data(), (int)truncatedData.size()},
         {".png", badSignature.data(), (int)badSignature.size()},
         {".png", nullptr, 0},
         {".png", good.data(), 0},
-        {".Png", good.data(), (int)good.size()},   // mixed case is not recognised
-        {"png", good.data(), (int)good.size()},    // nor a type without the dot
+        {".Png", good.data(), (int)good.size()},  // mixed case is not recognised
+        {"png", good.data(), (int)good.size()},   // nor a type without the dot
         {".jpg", good.data(), (int)good.size()},
     };
     for (const Case &c : cases) {

@@ -19,7 +19,9 @@ Camera GameCamera() {
     return c;
 }
 
-struct Span { int first = -1, last = -1, count = 0; };
+struct Span {
+    int first = -1, last = -1, count = 0;
+};
 Span ColumnSpan(const Frame &f, int x, Color c) {
     Span s;
     for (int y = 0; y < kH; y++)
@@ -50,9 +52,9 @@ TEST(GenMeshPlane, VerticesAndIndicesFor2x3Res2x1) {
     const float pos[6][3] = {{-1, 0, -1.5f}, {0, 0, -1.5f}, {1, 0, -1.5f}, {-1, 0, 1.5f}, {0, 0, 1.5f}, {1, 0, 1.5f}};
     const float uv[6][2] = {{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}};
     for (int k = 0; k < 6; k++) {
-        for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(m.vertices[3*k + i], pos[k][i]) << "vertex " << k;
-        for (int i = 0; i < 2; i++) EXPECT_FLOAT_EQ(m.texcoords[2*k + i], uv[k][i]) << "vertex " << k;
-        EXPECT_EQ(m.normals[3*k + 1], 1.0f);
+        for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(m.vertices[3 * k + i], pos[k][i]) << "vertex " << k;
+        for (int i = 0; i < 2; i++) EXPECT_FLOAT_EQ(m.texcoords[2 * k + i], uv[k][i]) << "vertex " << k;
+        EXPECT_EQ(m.normals[3 * k + 1], 1.0f);
     }
     const unsigned short idx[12] = {3, 1, 0, 3, 4, 1, 4, 2, 1, 4, 5, 2};
     for (int i = 0; i < 12; i++) EXPECT_EQ(m.indices[i], idx[i]) << i;
@@ -88,11 +90,13 @@ TEST(Model, FloorFromTheGameCamera) {
     Texture2D stone = MakeTexture(2, 2, {STONE, STONE, STONE, STONE});
     Model floor = LoadModelFromMesh(GenMeshPlane(100, 100, 1, 1));
     floor.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = stone;
-    Frame f = Render([&] {
-        BeginMode3D(GameCamera());
-        DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
-        EndMode3D();
-    }, BG);
+    Frame f = Render(
+        [&] {
+            BeginMode3D(GameCamera());
+            DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
+            EndMode3D();
+        },
+        BG);
     // Looking level: the horizon is the middle row. The far edge (50 units away, 2 below the eye)
     // sits at row 225 + 225*(2/50)/tan(30°) ≈ 240.6; between them the background shows.
     for (int x : {0, 400, 799}) {
@@ -105,12 +109,14 @@ TEST(Model, FloorFromTheGameCamera) {
     // Seen from below, the plane is culled.
     Camera below = GameCamera();
     below.position.y = below.target.y = -2;
-    Frame g = Render([&] {
-        BeginMode3D(below);
-        DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
-        EndMode3D();
-    }, BG);
-    EXPECT_EQ(g.Count(BG), kW*kH);
+    Frame g = Render(
+        [&] {
+            BeginMode3D(below);
+            DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
+            EndMode3D();
+        },
+        BG);
+    EXPECT_EQ(g.Count(BG), kW * kH);
     UnloadModel(floor);
     UnloadTexture(stone);
 }
@@ -118,11 +124,14 @@ TEST(Model, FloorFromTheGameCamera) {
 TEST(Model, TintTimesDiffuseTruncates) {
     Model plane = LoadModelFromMesh(GenMeshPlane(100, 100, 1, 1));
     auto draw = [&](Color tint) {
-        return Render([&] {
-            BeginMode3D(GameCamera());
-            DrawModel(plane, Vector3{0, 0, 0}, 1.0f, tint);
-            EndMode3D();
-        }, BG).At(400, 400);
+        return Render(
+                   [&] {
+                       BeginMode3D(GameCamera());
+                       DrawModel(plane, Vector3{0, 0, 0}, 1.0f, tint);
+                       EndMode3D();
+                   },
+                   BG)
+            .At(400, 400);
     };
     EXPECT_EQ(draw(Color{200, 100, 50, 255}), (Color{200, 100, 50, 255}));
     plane.materials[0].maps[MATERIAL_MAP_DIFFUSE].color = Color{128, 128, 128, 255};
@@ -145,11 +154,13 @@ TEST(Model, UnloadModelKeepsASharedTexture) {
 
 TEST(Billboard, SizeFourAtDistanceTenCoversTheExpectedPixels) {
     Texture2D t = MakeTexture(1, 1, {R});
-    Frame f = Render([&] {
-        BeginMode3D(GameCamera());
-        DrawBillboard(GameCamera(), t, Vector3{0, 2, -10}, 4.0f, WHITE);
-        EndMode3D();
-    }, BG);
+    Frame f = Render(
+        [&] {
+            BeginMode3D(GameCamera());
+            DrawBillboard(GameCamera(), t, Vector3{0, 2, -10}, 4.0f, WHITE);
+            EndMode3D();
+        },
+        BG);
     // Half-height 2 at distance 10: 225·(0.2/tan 30°) ≈ 77.9 px, so rows 147..302 and columns 322..477.
     Span col = ColumnSpan(f, 400, R), row = RowSpan(f, 225, R);
     EXPECT_EQ(col.first, 147);
@@ -166,11 +177,13 @@ TEST(Billboard, FacesTheCameraUprightAndKeepsTheImageOrientation) {
     // The camera turned to look down +X; the billboard straight ahead still faces it.
     Camera cam = GameCamera();
     cam.target = Vector3{1, 2, 0};
-    Frame f = Render([&] {
-        BeginMode3D(cam);
-        DrawBillboard(cam, t, Vector3{10, 2, 0}, 4.0f, WHITE);
-        EndMode3D();
-    }, BG);
+    Frame f = Render(
+        [&] {
+            BeginMode3D(cam);
+            DrawBillboard(cam, t, Vector3{10, 2, 0}, 4.0f, WHITE);
+            EndMode3D();
+        },
+        BG);
     EXPECT_EQ(f.At(360, 190), R);
     EXPECT_EQ(f.At(440, 190), G);
     EXPECT_EQ(f.At(360, 260), B);
@@ -181,11 +194,13 @@ TEST(Billboard, FacesTheCameraUprightAndKeepsTheImageOrientation) {
 
 TEST(Billboard, WidthFollowsTheTextureAspect) {
     Texture2D wide = MakeTexture(2, 1, {R, R});
-    Frame f = Render([&] {
-        BeginMode3D(GameCamera());
-        DrawBillboard(GameCamera(), wide, Vector3{0, 2, -10}, 2.0f, WHITE);  // 4 wide, 2 tall
-        EndMode3D();
-    }, BG);
+    Frame f = Render(
+        [&] {
+            BeginMode3D(GameCamera());
+            DrawBillboard(GameCamera(), wide, Vector3{0, 2, -10}, 2.0f, WHITE);  // 4 wide, 2 tall
+            EndMode3D();
+        },
+        BG);
     EXPECT_NEAR(RowSpan(f, 225, R).count, 156, 1);
     EXPECT_NEAR(ColumnSpan(f, 400, R).count, 78, 1);
     UnloadTexture(wide);
@@ -197,15 +212,17 @@ TEST(Billboard, DepthOrderDecidesWhatTransparentTexelsShow) {
     Texture2D far = MakeTexture(1, 1, {G});
     Camera cam = GameCamera();
     auto draw = [&](bool farFirst) {
-        return Render([&] {
-            BeginMode3D(cam);
-            BeginBlendMode(BLEND_ALPHA);
-            if (farFirst) DrawBillboard(cam, far, Vector3{0, 2, -20}, 16.0f, WHITE);
-            DrawBillboard(cam, near, Vector3{0, 2, -5}, 1.0f, WHITE);
-            if (!farFirst) DrawBillboard(cam, far, Vector3{0, 2, -20}, 16.0f, WHITE);
-            EndBlendMode();
-            EndMode3D();
-        }, BG);
+        return Render(
+            [&] {
+                BeginMode3D(cam);
+                BeginBlendMode(BLEND_ALPHA);
+                if (farFirst) DrawBillboard(cam, far, Vector3{0, 2, -20}, 16.0f, WHITE);
+                DrawBillboard(cam, near, Vector3{0, 2, -5}, 1.0f, WHITE);
+                if (!farFirst) DrawBillboard(cam, far, Vector3{0, 2, -20}, 16.0f, WHITE);
+                EndBlendMode();
+                EndMode3D();
+            },
+            BG);
     };
     // The near billboard spans ±1 unit at 5 units: columns ~322..477; its left half is transparent.
     Frame ok = draw(true);
@@ -226,12 +243,14 @@ TEST(Billboard, ModelsAreRasterisedBeforeBatchedBillboards) {
     Texture2D ghost = MakeTexture(1, 1, {CLEAR});
     Model floor = LoadModelFromMesh(GenMeshPlane(100, 100, 1, 1));
     Camera cam = GameCamera();
-    Frame f = Render([&] {
-        BeginMode3D(cam);
-        DrawBillboard(cam, ghost, Vector3{0, 1, -5}, 4.0f, WHITE);
-        DrawModel(floor, Vector3{0, 0, 0}, 1.0f, STONE);
-        EndMode3D();
-    }, BG);
+    Frame f = Render(
+        [&] {
+            BeginMode3D(cam);
+            DrawBillboard(cam, ghost, Vector3{0, 1, -5}, 4.0f, WHITE);
+            DrawModel(floor, Vector3{0, 0, 0}, 1.0f, STONE);
+            EndMode3D();
+        },
+        BG);
     EXPECT_EQ(f.At(400, 400), STONE);
     EXPECT_EQ(f.At(400, 300), STONE);  // inside the billboard's quad, below the horizon
     UnloadModel(floor);
@@ -239,12 +258,14 @@ TEST(Billboard, ModelsAreRasterisedBeforeBatchedBillboards) {
 }
 
 TEST(BlendMode, AdditiveAddsAndEndRestoresAlpha) {
-    Frame f = Render([] {
-        BeginBlendMode(BLEND_ADDITIVE);
-        DrawRectangle(0, 0, 10, 10, Color{100, 0, 0, 255});
-        EndBlendMode();
-        DrawRectangle(20, 0, 10, 10, Color{100, 0, 0, 255});
-    }, Color{50, 60, 0, 255});
+    Frame f = Render(
+        [] {
+            BeginBlendMode(BLEND_ADDITIVE);
+            DrawRectangle(0, 0, 10, 10, Color{100, 0, 0, 255});
+            EndBlendMode();
+            DrawRectangle(20, 0, 10, 10, Color{100, 0, 0, 255});
+        },
+        Color{50, 60, 0, 255});
     EXPECT_EQ(f.At(5, 5), (Color{150, 60, 0, 255}));
     EXPECT_EQ(f.At(25, 5), (Color{100, 0, 0, 255}));
 }

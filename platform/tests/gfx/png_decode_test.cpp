@@ -86,39 +86,42 @@ int PaletteSize(const PngCase &s) { return std::min(1 << s.depth, 20); }
 // Samples (each < 2^depth) of pixel (x, y); about one pixel in five equals the tRNS key.
 uint32_t Sample(const PngCase &s, int x, int y, int c) {
     const uint32_t max = (1u << s.depth) - 1;
-    if (s.colorType == 3) return uint32_t(x*7 + y*3) % uint32_t(PaletteSize(s));
-    if ((x + 2*y) % 5 == 0) return uint32_t(c*37 + 5) & max;  // the key colour
-    return (uint32_t(x)*2654435761u + uint32_t(y)*40503u + uint32_t(c)*977u) >> 7 & max;
+    if (s.colorType == 3) return uint32_t(x * 7 + y * 3) % uint32_t(PaletteSize(s));
+    if ((x + 2 * y) % 5 == 0) return uint32_t(c * 37 + 5) & max;  // the key colour
+    return (uint32_t(x) * 2654435761u + uint32_t(y) * 40503u + uint32_t(c) * 977u) >> 7 & max;
 }
 
 Bytes Key(const PngCase &s) {
     Bytes k;
-    for (int c = 0; c < Channels(s.colorType); c++) k.push_back(0), k.push_back(uint8_t((c*37 + 5) & ((1u << s.depth) - 1)));
+    for (int c = 0; c < Channels(s.colorType); c++)
+        k.push_back(0), k.push_back(uint8_t((c * 37 + 5) & ((1u << s.depth) - 1)));
     return k;
 }
 
 // Scanlines of one (sub)image with filter type `row % 5` applied.
 void Scanlines(const PngCase &s, int x0, int y0, int dx, int dy, Bytes &raw) {
-    const int w = (s.width - x0 + dx - 1)/dx, h = (s.height - y0 + dy - 1)/dy;
+    const int w = (s.width - x0 + dx - 1) / dx, h = (s.height - y0 + dy - 1) / dy;
     if (w <= 0 || h <= 0) return;
-    const int bits = Channels(s.colorType)*s.depth, bpp = std::max(1, bits/8);
-    const size_t stride = (size_t(w)*bits + 7)/8;
+    const int bits = Channels(s.colorType) * s.depth, bpp = std::max(1, bits / 8);
+    const size_t stride = (size_t(w) * bits + 7) / 8;
     Bytes prev(stride, 0), line(stride);
     for (int r = 0; r < h; r++) {
         std::fill(line.begin(), line.end(), 0);
         size_t bit = 0;
         for (int i = 0; i < w; i++)
             for (int c = 0; c < Channels(s.colorType); c++, bit += s.depth) {
-                const uint32_t v = Sample(s, x0 + i*dx, y0 + r*dy, c);
-                if (s.depth == 16) line[bit/8] = uint8_t(v >> 8), line[bit/8 + 1] = uint8_t(v);
-                else line[bit/8] |= uint8_t(v << (8 - s.depth - bit % 8));
+                const uint32_t v = Sample(s, x0 + i * dx, y0 + r * dy, c);
+                if (s.depth == 16)
+                    line[bit / 8] = uint8_t(v >> 8), line[bit / 8 + 1] = uint8_t(v);
+                else
+                    line[bit / 8] |= uint8_t(v << (8 - s.depth - bit % 8));
             }
         const int filter = r % 5;
         raw.push_back(uint8_t(filter));
         for (size_t i = 0; i < stride; i++) {
             const int a = i >= size_t(bpp) ? line[i - bpp] : 0, b = prev[i], c = i >= size_t(bpp) ? prev[i - bpp] : 0;
             const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-            const int predictor[5] = {0, a, b, (a + b)/2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+            const int predictor[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
             raw.push_back(uint8_t(line[i] - predictor[filter]));
         }
         prev = line;
@@ -133,7 +136,8 @@ Bytes WritePng(const PngCase &s) {
     Chunk(png, "IHDR", ihdr);
     if (s.colorType == 3) {
         Bytes plte;
-        for (int i = 0; i < PaletteSize(s); i++) plte.insert(plte.end(), {uint8_t(i*12), uint8_t(255 - i*9), uint8_t(i*i)});
+        for (int i = 0; i < PaletteSize(s); i++)
+            plte.insert(plte.end(), {uint8_t(i * 12), uint8_t(255 - i * 9), uint8_t(i * i)});
         Chunk(png, "PLTE", plte);
         // Shorter than the palette (but for 1-bit): the other entries are opaque.
         const Bytes alpha{0, 128, 255, 7};
@@ -150,7 +154,7 @@ Bytes WritePng(const PngCase &s) {
         Scanlines(s, 0, 0, 1, 1, raw);
     }
     const Bytes z = Zlib(raw);
-    const size_t half = z.size()/2;  // two IDAT chunks
+    const size_t half = z.size() / 2;  // two IDAT chunks
     Chunk(png, "IDAT", Bytes(z.begin(), z.begin() + half));
     Chunk(png, "IDAT", Bytes(z.begin() + half, z.end()));
     Chunk(png, "IEND", {});
@@ -189,7 +193,7 @@ bool MatchesStb(const uint8_t *data, size_t size, const std::string &what) {
             EXPECT_EQ(img.mipmaps, 1) << what;
             EXPECT_EQ(img.format, FormatOf(n)) << what << ": stb_image gives " << n << " channels";
             if (img.width == w && img.height == h && img.format == FormatOf(n)) {
-                const size_t bytes = size_t(w)*h*n;
+                const size_t bytes = size_t(w) * h * n;
                 size_t differ = 0;
                 for (size_t i = 0; i < bytes; i++) differ += static_cast<uint8_t *>(img.data)[i] != ref[i];
                 EXPECT_EQ(differ, 0u) << what << ": bytes differ from stb_image's";
@@ -201,19 +205,36 @@ bool MatchesStb(const uint8_t *data, size_t size, const std::string &what) {
 }
 
 const PngCase kPngCases[] = {
-    {"grey 1-bit", 0, 1}, {"grey 2-bit", 0, 2}, {"grey 4-bit", 0, 4}, {"grey 8-bit", 0, 8}, {"grey 16-bit", 0, 16},
-    {"grey 2-bit keyed", 0, 2, false, true}, {"grey 8-bit keyed", 0, 8, false, true},
+    {"grey 1-bit", 0, 1},
+    {"grey 2-bit", 0, 2},
+    {"grey 4-bit", 0, 4},
+    {"grey 8-bit", 0, 8},
+    {"grey 16-bit", 0, 16},
+    {"grey 2-bit keyed", 0, 2, false, true},
+    {"grey 8-bit keyed", 0, 8, false, true},
     {"grey 16-bit keyed", 0, 16, false, true},
-    {"RGB 8-bit", 2, 8}, {"RGB 16-bit", 2, 16}, {"RGB 8-bit keyed", 2, 8, false, true},
+    {"RGB 8-bit", 2, 8},
+    {"RGB 16-bit", 2, 16},
+    {"RGB 8-bit keyed", 2, 8, false, true},
     {"RGB 16-bit keyed", 2, 16, false, true},
-    {"palette 1-bit", 3, 1}, {"palette 1-bit with tRNS", 3, 1, false, true}, {"palette 2-bit", 3, 2}, {"palette 4-bit", 3, 4}, {"palette 8-bit", 3, 8},
-    {"palette 4-bit with tRNS", 3, 4, false, true}, {"palette 8-bit with tRNS", 3, 8, false, true},
-    {"grey+alpha 8-bit", 4, 8}, {"grey+alpha 16-bit", 4, 16},
-    {"RGBA 8-bit", 6, 8}, {"RGBA 16-bit", 6, 16},
-    {"interlaced grey 1-bit", 0, 1, true}, {"interlaced RGB 8-bit", 2, 8, true},
-    {"interlaced palette 2-bit with tRNS", 3, 2, true, true}, {"interlaced RGBA 16-bit", 6, 16, true},
+    {"palette 1-bit", 3, 1},
+    {"palette 1-bit with tRNS", 3, 1, false, true},
+    {"palette 2-bit", 3, 2},
+    {"palette 4-bit", 3, 4},
+    {"palette 8-bit", 3, 8},
+    {"palette 4-bit with tRNS", 3, 4, false, true},
+    {"palette 8-bit with tRNS", 3, 8, false, true},
+    {"grey+alpha 8-bit", 4, 8},
+    {"grey+alpha 16-bit", 4, 16},
+    {"RGBA 8-bit", 6, 8},
+    {"RGBA 16-bit", 6, 16},
+    {"interlaced grey 1-bit", 0, 1, true},
+    {"interlaced RGB 8-bit", 2, 8, true},
+    {"interlaced palette 2-bit with tRNS", 3, 2, true, true},
+    {"interlaced RGBA 16-bit", 6, 16, true},
     {"interlaced RGB 8-bit keyed, 1x1", 2, 8, true, true, 1, 1},
-    {"RGBA 8-bit, one column", 6, 8, false, false, 1, 40}, {"RGB 8-bit, one row", 2, 8, false, false, 300, 1},
+    {"RGBA 8-bit, one column", 6, 8, false, false, 1, 40},
+    {"RGB 8-bit, one row", 2, 8, false, false, 300, 1},
 };
 
 TEST(PngDecode, EveryColourTypeAndDepthAsStbImageReadsIt) {
@@ -227,10 +248,10 @@ TEST(PngDecode, EveryColourTypeAndDepthAsStbImageReadsIt) {
 TEST(PngDecode, CompressedFilesOfEachChannelCount) {
     for (int channels = 1; channels <= 4; channels++) {
         const int w = 257, h = 129;
-        Bytes pixels(size_t(w)*h*channels);
-        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = uint8_t((i*i >> 5) + i/997);
+        Bytes pixels(size_t(w) * h * channels);
+        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = uint8_t((i * i >> 5) + i / 997);
         int len = 0;
-        unsigned char *png = stbi_write_png_to_mem(pixels.data(), w*channels, w, h, channels, &len);
+        unsigned char *png = stbi_write_png_to_mem(pixels.data(), w * channels, w, h, channels, &len);
         ASSERT_NE(png, nullptr);
         EXPECT_TRUE(MatchesStb(png, size_t(len), std::to_string(channels) + " channels"));
         STBIW_FREE(png);
@@ -289,10 +310,10 @@ TEST(PngDecode, DamagedFilesFailCleanly) {
     big = WritePng(s);
 #endif
     std::vector<std::pair<std::string, Bytes>> cases;
-    for (size_t cut : {8ul, 20ul, 33ul, 60ul, big.size()/2, big.size() - 13, big.size() - 1})
+    for (size_t cut : {8ul, 20ul, 33ul, 60ul, big.size() / 2, big.size() - 13, big.size() - 1})
         cases.push_back({"cut at " + std::to_string(cut), Bytes(big.begin(), big.begin() + cut)});
     const size_t idat = FindChunk(big, "IDAT");
-    for (size_t off : {size_t(8), size_t(9), size_t(40), big.size()/2}) {  // zlib header, deflate data
+    for (size_t off : {size_t(8), size_t(9), size_t(40), big.size() / 2}) {  // zlib header, deflate data
         Bytes b = big;
         b[idat + off] ^= 0xA5;
         cases.push_back({"IDAT byte " + std::to_string(off) + " flipped", b});
@@ -301,14 +322,14 @@ TEST(PngDecode, DamagedFilesFailCleanly) {
     std::memcpy(&noIdat[idat + 4], "IDAx", 4);  // an unknown ancillary chunk instead: no image data
     cases.push_back({"no IDAT", noIdat});
     Bytes garbage(300);
-    for (size_t i = 0; i < garbage.size(); i++) garbage[i] = uint8_t(i*31 + 7);
+    for (size_t i = 0; i < garbage.size(); i++) garbage[i] = uint8_t(i * 31 + 7);
     cases.push_back({"garbage", garbage});
     std::memcpy(garbage.data(), big.data(), 8);
     cases.push_back({"signature then garbage", garbage});
 
     // Huge or invalid dimensions in a well-formed IHDR (CRC right), a few bytes of data behind.
-    const uint32_t sizes[][2] = {{1u << 24, 1u << 24}, {0x7FFFFFFFu, 1}, {1, 0x7FFFFFFFu}, {50000, 50000},
-                                 {0x80000000u, 1}, {0, 10}, {(1u << 24) + 1, 1}};
+    const uint32_t sizes[][2] = {{1u << 24, 1u << 24}, {0x7FFFFFFFu, 1}, {1, 0x7FFFFFFFu},   {50000, 50000},
+                                 {0x80000000u, 1},     {0, 10},          {(1u << 24) + 1, 1}};
     for (const auto &wh : sizes) {
         Bytes png(big.begin(), big.begin() + 8);
         Bytes ihdr;

@@ -14,8 +14,10 @@ Coverage Cover(const Frame &f, Color c) {
     for (int y = 0; y < kH; y++)
         for (int x = 0; x < kW; x++)
             if (f.At(x, y) == c) {
-                r.x0 = std::min(r.x0, x); r.y0 = std::min(r.y0, y);
-                r.x1 = std::max(r.x1, x); r.y1 = std::max(r.y1, y);
+                r.x0 = std::min(r.x0, x);
+                r.y0 = std::min(r.y0, y);
+                r.x1 = std::max(r.x1, x);
+                r.y1 = std::max(r.y1, y);
                 r.count++;
             }
     return r;
@@ -24,16 +26,19 @@ Coverage Cover(const Frame &f, Color c) {
 }  // namespace
 
 TEST(Rectangle, CoversExactlyItsPixels) {
-    struct Case { int x, y, w, h; } cases[] = {{10, 20, 30, 5}, {0, 0, 1, 1}, {799, 449, 1, 1}, {100, 100, 250, 200}};
+    struct Case {
+        int x, y, w, h;
+    } cases[] = {{10, 20, 30, 5}, {0, 0, 1, 1}, {799, 449, 1, 1}, {100, 100, 250, 200}};
     for (const Case &c : cases) {
         Frame f = Render([&] { DrawRectangle(c.x, c.y, c.w, c.h, RED); });
         Coverage k = Cover(f, RED);
-        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
+                     std::to_string(c.h));
         EXPECT_EQ(k.x0, c.x);
         EXPECT_EQ(k.y0, c.y);
         EXPECT_EQ(k.x1, c.x + c.w - 1);
         EXPECT_EQ(k.y1, c.y + c.h - 1);
-        EXPECT_EQ(k.count, c.w*c.h);
+        EXPECT_EQ(k.count, c.w * c.h);
     }
 }
 
@@ -76,7 +81,7 @@ TEST(RectangleLines, OutlineCoversTheBorderOnly) {
     EXPECT_EQ(k.y0, 20);
     EXPECT_EQ(k.x1, 39);
     EXPECT_EQ(k.y1, 34);
-    EXPECT_EQ(k.count, 2*30 + 2*13);
+    EXPECT_EQ(k.count, 2 * 30 + 2 * 13);
     EXPECT_EQ(f.At(11, 21), (BLACK));  // inside stays empty
     EXPECT_EQ(f.At(39, 34), (WHITE));
     EXPECT_EQ(f.At(10, 34), (WHITE));
@@ -112,8 +117,8 @@ TEST(Circle, RadiusFiveRowsAndWidths) {
         EXPECT_EQ(f.CountRow(y, (WHITE)), widths[i]) << "row " << y;
         // Symmetric about the pixel corner x = 50.
         int w = widths[i];
-        EXPECT_EQ(f.At(50 - w/2, y), (WHITE)) << "row " << y;
-        EXPECT_EQ(f.At(50 + w/2 - 1, y), (WHITE)) << "row " << y;
+        EXPECT_EQ(f.At(50 - w / 2, y), (WHITE)) << "row " << y;
+        EXPECT_EQ(f.At(50 + w / 2 - 1, y), (WHITE)) << "row " << y;
     }
     EXPECT_EQ(f.At(45, 10), (WHITE));
     EXPECT_EQ(f.At(54, 10), (WHITE));
@@ -121,6 +126,9 @@ TEST(Circle, RadiusFiveRowsAndWidths) {
 
 TEST(Circle, NonPositiveRadiusDrawsAlmostNothing) {
     // Radius 0 becomes 0.1: a sliver around the pixel corner that covers no pixel centre.
-    Frame f = Render([] { DrawCircle(100, 100, 0.0f, WHITE); DrawCircle(200, 100, -3.0f, WHITE); });
+    Frame f = Render([] {
+        DrawCircle(100, 100, 0.0f, WHITE);
+        DrawCircle(200, 100, -3.0f, WHITE);
+    });
     EXPECT_EQ(Cover(f, (WHITE)).count, 0);
 }

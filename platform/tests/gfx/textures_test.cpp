@@ -56,7 +56,7 @@ TEST(Texture, RotationIsClockwiseAboutThePosition) {
     Texture2D t = MakeTexture(4, 1, {R, R, G, G});
     // 90°: the texture's +x now points down the screen, and it stays on the right of x = 200 - 1.
     Frame f = Render([&] { DrawTextureEx(t, Vector2{200, 100}, 90.0f, 10.0f, WHITE); }, BG);
-    EXPECT_EQ(f.At(195, 105), R);   // first texels just below the pivot, to its left
+    EXPECT_EQ(f.At(195, 105), R);  // first texels just below the pivot, to its left
     EXPECT_EQ(f.At(195, 135), G);
     EXPECT_EQ(f.At(205, 105), BG);  // nothing right of the pivot
     EXPECT_EQ(f.At(195, 95), BG);   // nothing above it
@@ -65,10 +65,12 @@ TEST(Texture, RotationIsClockwiseAboutThePosition) {
 
 TEST(Texture, NegativeSourceSizesFlip) {
     Texture2D t = Quad();
-    Frame f = Render([&] {
-        DrawTexturePro(t, Rectangle{0, 0, -2, 2}, Rectangle{10, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
-        DrawTexturePro(t, Rectangle{0, 0, 2, -2}, Rectangle{20, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
-    }, BG);
+    Frame f = Render(
+        [&] {
+            DrawTexturePro(t, Rectangle{0, 0, -2, 2}, Rectangle{10, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
+            DrawTexturePro(t, Rectangle{0, 0, 2, -2}, Rectangle{20, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
+        },
+        BG);
     EXPECT_EQ(f.At(10, 10), G);  // horizontal flip
     EXPECT_EQ(f.At(11, 10), R);
     EXPECT_EQ(f.At(11, 11), B);
@@ -80,9 +82,12 @@ TEST(Texture, NegativeSourceSizesFlip) {
 
 TEST(Texture, OriginShiftsAndTintMultiplies) {
     Texture2D t = MakeTexture(1, 1, {Color{200, 100, 50, 255}});
-    Frame f = Render([&] {
-        DrawTexturePro(t, Rectangle{0, 0, 1, 1}, Rectangle{50, 50, 4, 4}, Vector2{2, 2}, 0.0f, Color{128, 255, 0, 255});
-    }, BG);
+    Frame f = Render(
+        [&] {
+            DrawTexturePro(t, Rectangle{0, 0, 1, 1}, Rectangle{50, 50, 4, 4}, Vector2{2, 2}, 0.0f,
+                           Color{128, 255, 0, 255});
+        },
+        BG);
     Color c = f.At(48, 48);
     EXPECT_NEAR(c.r, 100, 1);
     EXPECT_EQ(c.g, 100);
@@ -104,11 +109,13 @@ TEST(Texture, IdZeroAndEmptyImagesDrawNothing) {
     EXPECT_EQ(empty.id, 0u);
     EXPECT_EQ(empty.width, 0);
     Texture2D fake{0, 4, 4, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-    Frame f = Render([&] {
-        DrawTexture(fake, 0, 0, WHITE);
-        DrawTextureEx(empty, Vector2{10, 10}, 0, 10, WHITE);
-    }, BG);
-    EXPECT_EQ(f.Count(BG), kW*kH);
+    Frame f = Render(
+        [&] {
+            DrawTexture(fake, 0, 0, WHITE);
+            DrawTextureEx(empty, Vector2{10, 10}, 0, 10, WHITE);
+        },
+        BG);
+    EXPECT_EQ(f.Count(BG), kW * kH);
     UnloadTexture(empty);  // id 0: nothing happens
 }
 
@@ -127,11 +134,13 @@ TEST(Texture, GreyFormatsUseSwizzles) {
     ASSERT_NE(tb.id, 0u);
     ASSERT_NE(tc.id, 0u);
     EXPECT_EQ(tb.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
-    Frame f = Render([&] {
-        DrawTexture(ta, 0, 0, WHITE);
-        DrawTexture(tb, 0, 1, WHITE);
-        DrawTexture(tc, 0, 2, WHITE);
-    }, BG);
+    Frame f = Render(
+        [&] {
+            DrawTexture(ta, 0, 0, WHITE);
+            DrawTexture(tb, 0, 1, WHITE);
+            DrawTexture(tc, 0, 2, WHITE);
+        },
+        BG);
     EXPECT_EQ(f.At(0, 0), (Color{100, 100, 100, 255}));
     EXPECT_EQ(f.At(1, 0), (Color{200, 200, 200, 255}));
     EXPECT_EQ(f.At(0, 1), (Color{100, 100, 100, 255}));

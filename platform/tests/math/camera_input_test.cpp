@@ -22,8 +22,7 @@ constexpr const char *kTitle = "KIZE camera input";
 
 std::string windowId;
 
-void Frame()
-{
+void Frame() {
     BeginDrawing();
     ClearBackground(BLACK);
     EndDrawing();
@@ -33,36 +32,29 @@ bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Fram
 
 void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
-Camera Player()
-{
-    return Camera{{0, 2, 4}, {0, 2, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
-}
+Camera Player() { return Camera{{0, 2, 4}, {0, 2, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE}; }
 
-void ExpectVec(Vector3 v, float x, float y, float z, float tol = 1e-4f)
-{
+void ExpectVec(Vector3 v, float x, float y, float z, float tol = 1e-4f) {
     EXPECT_NEAR(v.x, x, tol);
     EXPECT_NEAR(v.y, y, tol);
     EXPECT_NEAR(v.z, z, tol);
 }
 
 // Yaw of the view direction about +y, 0 when looking down -z, positive to the left.
-float Heading(const Camera &c)
-{
+float Heading(const Camera &c) {
     const Vector3 v = Vector3Subtract(c.target, c.position);
     return std::atan2(-v.x, -v.z);
 }
 
 class CameraInput : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         windowId = ktest::OpenDrivenWindow(kWidth, kHeight, kTitle, 100, 100);
         MovePointer(100, 100);
     }
     static void TearDownTestSuite() { CloseWindow(); }
 
-    static bool MovePointer(int x, int y)
-    {
+    static bool MovePointer(int x, int y) {
         if (windowId.empty()) return false;
         ktest::Xdo("mousemove --window " + windowId + " " + std::to_string(x) + " " + std::to_string(y));
         return StepUntil([&] { return GetMouseX() == x && GetMouseY() == y; });
@@ -70,8 +62,7 @@ protected:
 
     // Holds the keys (xdotool names) until all of them read as down; the current frame then
     // has them held, no pointer motion, and a real frame time (whatever this machine took).
-    static bool Hold(const std::string &keys, std::initializer_list<int> codes)
-    {
+    static bool Hold(const std::string &keys, std::initializer_list<int> codes) {
         ktest::Xdo("keydown " + keys);
         return StepUntil([&] {
             for (int k : codes)
@@ -79,8 +70,7 @@ protected:
             return GetMouseDelta().x == 0 && GetMouseDelta().y == 0;
         });
     }
-    static bool Release(const std::string &keys, std::initializer_list<int> codes)
-    {
+    static bool Release(const std::string &keys, std::initializer_list<int> codes) {
         ktest::Xdo("keyup " + keys);
         return StepUntil([&] {
             for (int k : codes)
@@ -89,8 +79,7 @@ protected:
         });
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(IsWindowReady());
         ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
         ASSERT_EQ(windowId.find('\n'), std::string::npos) << "more than one window: " << windowId;
@@ -98,8 +87,7 @@ protected:
     }
 };
 
-TEST_F(CameraInput, WalkingIsScaledByTheFrameTime)
-{
+TEST_F(CameraInput, WalkingIsScaledByTheFrameTime) {
     ASSERT_TRUE(Hold("w", {KEY_W}));
     const float dt = GetFrameTime();
     ASSERT_GT(dt, 0.0f);  // the step below is the one this frame time gives, however long it was
@@ -111,8 +99,7 @@ TEST_F(CameraInput, WalkingIsScaledByTheFrameTime)
     ASSERT_TRUE(Release("w", {KEY_W}));
 }
 
-TEST_F(CameraInput, WalkingStaysLevelWhileLookingDown)
-{
+TEST_F(CameraInput, WalkingStaysLevelWhileLookingDown) {
     ASSERT_TRUE(Hold("w d", {KEY_W, KEY_D}));
     const float dt = GetFrameTime();
     Camera c = Player();
@@ -124,8 +111,7 @@ TEST_F(CameraInput, WalkingStaysLevelWhileLookingDown)
     ASSERT_TRUE(Release("w d", {KEY_W, KEY_D}));
 }
 
-TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime)
-{
+TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime) {
     ASSERT_TRUE(Hold("Left", {KEY_LEFT}));
     float dt = GetFrameTime();
     Camera c = Player();
@@ -147,8 +133,7 @@ TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime)
     ASSERT_TRUE(Release("Up", {KEY_UP}));
 }
 
-TEST_F(CameraInput, QAndEDoNotRollTheFirstPersonCamera)
-{
+TEST_F(CameraInput, QAndEDoNotRollTheFirstPersonCamera) {
     ASSERT_TRUE(Hold("q", {KEY_Q}));
     Camera c = Player();
     for (int i = 0; i < 7; i++) {
@@ -165,8 +150,7 @@ TEST_F(CameraInput, QAndEDoNotRollTheFirstPersonCamera)
     ExpectVec(c.target, 0, 2, 0, 0);
 }
 
-TEST_F(CameraInput, MouseTurnsByPixelsNotByTime)
-{
+TEST_F(CameraInput, MouseTurnsByPixelsNotByTime) {
     ASSERT_TRUE(MovePointer(100, 100));
     Xdo("mousemove --window " + windowId + " 110 100");
     ASSERT_TRUE(StepUntil([] { return GetMouseDelta().x != 0; }));
@@ -189,8 +173,7 @@ TEST_F(CameraInput, MouseTurnsByPixelsNotByTime)
     ExpectVec(c.position, 0, 2, 4, 0);
 }
 
-TEST_F(CameraInput, MousePitchStopsShortOfStraightDown)
-{
+TEST_F(CameraInput, MousePitchStopsShortOfStraightDown) {
     ASSERT_TRUE(MovePointer(100, 5));
     Xdo("mousemove --window " + windowId + " 100 445");
     ASSERT_TRUE(StepUntil([] { return GetMouseDelta().y != 0; }));
@@ -202,8 +185,7 @@ TEST_F(CameraInput, MousePitchStopsShortOfStraightDown)
     EXPECT_EQ(c.position.y, 2.0f);
 }
 
-TEST_F(CameraInput, MouseRayThroughCentreAndCorners)
-{
+TEST_F(CameraInput, MouseRayThroughCentreAndCorners) {
     ASSERT_EQ(GetScreenWidth(), kWidth);
     ASSERT_EQ(GetScreenHeight(), kHeight);
     const Camera c = Player();
@@ -220,8 +202,7 @@ TEST_F(CameraInput, MouseRayThroughCentreAndCorners)
     ExpectVec(r.direction, 0.562494f, -0.316404f, -0.763864f, 2e-5f);
 }
 
-TEST_F(CameraInput, OrthographicMouseRayStartsOnTheNearPlane)
-{
+TEST_F(CameraInput, OrthographicMouseRayStartsOnTheNearPlane) {
     Camera c = Player();
     c.projection = CAMERA_ORTHOGRAPHIC;
     c.fovy = 10.0f;  // 10 world units tall
@@ -232,8 +213,7 @@ TEST_F(CameraInput, OrthographicMouseRayStartsOnTheNearPlane)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,20 +7,15 @@
 
 namespace {
 
-void ExpectVec(Vector3 v, float x, float y, float z, float tol = 1e-4f)
-{
+void ExpectVec(Vector3 v, float x, float y, float z, float tol = 1e-4f) {
     EXPECT_NEAR(v.x, x, tol);
     EXPECT_NEAR(v.y, y, tol);
     EXPECT_NEAR(v.z, z, tol);
 }
 
-Camera Player()
-{
-    return Camera{{0, 2, 4}, {0, 2, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE};
-}
+Camera Player() { return Camera{{0, 2, 4}, {0, 2, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE}; }
 
-TEST(CameraVectors, ForwardUpAndUnnormalisedRight)
-{
+TEST(CameraVectors, ForwardUpAndUnnormalisedRight) {
     Camera c = Player();
     c.up = Vector3{0, 3, 0};
     ExpectVec(GetCameraForward(&c), 0, 0, -1);
@@ -31,8 +26,7 @@ TEST(CameraVectors, ForwardUpAndUnnormalisedRight)
     EXPECT_NEAR(Vector3Length(GetCameraRight(&c)), 0.5f, 1e-5f);
 }
 
-TEST(CameraPitch, LockStopsJustShortOfStraightUpAndDown)
-{
+TEST(CameraPitch, LockStopsJustShortOfStraightUpAndDown) {
     Camera c = Player();
     CameraPitch(&c, 10.0f, true, false, false);
     ExpectVec(GetCameraForward(&c), 0, 1, -0.001f, 2e-5f);
@@ -50,15 +44,13 @@ TEST(CameraPitch, LockStopsJustShortOfStraightUpAndDown)
     ExpectVec(GetCameraForward(&c), 0, -1, -0.001f, 2e-5f);
 }
 
-TEST(CameraPitch, UnlockedTurnsFreely)
-{
+TEST(CameraPitch, UnlockedTurnsFreely) {
     Camera c = Player();
     CameraPitch(&c, PI / 4, false, false, false);
     ExpectVec(GetCameraForward(&c), 0, sqrtf(0.5f), -sqrtf(0.5f));
 }
 
-TEST(CameraYawPitch, StartUpSpikeWorkedNumbers)
-{
+TEST(CameraYawPitch, StartUpSpikeWorkedNumbers) {
     // What raylib's first-person mouse look does with a (200, 150) px delta at 0.003 rad/px.
     Camera c = Player();
     CameraYaw(&c, -200 * 0.003f, false);
@@ -68,16 +60,14 @@ TEST(CameraYawPitch, StartUpSpikeWorkedNumbers)
     ExpectVec(c.up, 0, 1, 0);
 }
 
-TEST(CameraYaw, AroundTargetMovesThePosition)
-{
+TEST(CameraYaw, AroundTargetMovesThePosition) {
     Camera c = Player();
     CameraYaw(&c, PI / 2, true);
     ExpectVec(c.target, 0, 2, 0);
     ExpectVec(c.position, 4, 2, 0);
 }
 
-TEST(CameraMove, WorldPlaneKeepsHeightAndFullStep)
-{
+TEST(CameraMove, WorldPlaneKeepsHeightAndFullStep) {
     Camera c = Player();
     c.target = Vector3{0, 0, 2};  // looking 45° down
     CameraMoveForward(&c, 1.0f, true);
@@ -98,8 +88,7 @@ TEST(CameraMove, WorldPlaneKeepsHeightAndFullStep)
     ExpectVec(c.position, 0, 1, 3);
 }
 
-TEST(CameraMove, UpAndToTarget)
-{
+TEST(CameraMove, UpAndToTarget) {
     Camera c = Player();
     c.up = Vector3{0, 2, 0};
     CameraMoveUp(&c, 1.5f);
@@ -111,16 +100,14 @@ TEST(CameraMove, UpAndToTarget)
     EXPECT_NEAR(Vector3Distance(c.position, c.target), 0.001f, 1e-5f);
 }
 
-TEST(CameraRoll, TurnsUpAboutForward)
-{
+TEST(CameraRoll, TurnsUpAboutForward) {
     Camera c = Player();
     CameraRoll(&c, PI / 2);
     ExpectVec(c.up, 1, 0, 0);  // right-hand rule about -z takes +y to +x
     ExpectVec(c.target, 0, 2, 0);
 }
 
-TEST(UpdateCamera, WithoutAWindowNothingMoves)
-{
+TEST(UpdateCamera, WithoutAWindowNothingMoves) {
     // No window: frame time 0 and no input, so no mode may move the camera (or crash).
     for (int mode : {CAMERA_CUSTOM, CAMERA_FREE, CAMERA_ORBITAL, CAMERA_FIRST_PERSON, CAMERA_THIRD_PERSON}) {
         Camera c = Player();
@@ -131,8 +118,7 @@ TEST(UpdateCamera, WithoutAWindowNothingMoves)
     }
 }
 
-TEST(GetMouseRay, WithoutAWindowRunsAlongTheLineOfSight)
-{
+TEST(GetMouseRay, WithoutAWindowRunsAlongTheLineOfSight) {
     Camera c = Player();
     c.target = Vector3{3, 2, 0};
     const Ray r = GetMouseRay(Vector2{400, 225}, c);

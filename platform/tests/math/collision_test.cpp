@@ -19,8 +19,7 @@ const BoundingBox kUnitBox{{-1, -1, -1}, {1, 1, 1}};
 
 class RayBox : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(RayBox, MatchesRaylib)
-{
+TEST_P(RayBox, MatchesRaylib) {
     const BoxCase &c = GetParam();
     const RayCollision r = GetRayCollisionBox(c.ray, kUnitBox);
     EXPECT_EQ(r.hit, c.hit);
@@ -55,14 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"grazes_edge", {{5, 1, 0}, {-1, 0, 0}}, false, NAN, {}, {}}),
     [](const ::testing::TestParamInfo<BoxCase> &info) { return std::string(info.param.name); });
 
-TEST(RayBox, OnFaceDistanceIsNegativeZero)
-{
+TEST(RayBox, OnFaceDistanceIsNegativeZero) {
     const RayCollision r = GetRayCollisionBox(Ray{{0, 0, 1}, {0, 0, -1}}, kUnitBox);
     EXPECT_TRUE(std::signbit(r.distance));
 }
 
-TEST(RayBox, EnemyBoxAtEyeHeight)
-{
+TEST(RayBox, EnemyBoxAtEyeHeight) {
     // The game's case: a 2.5 box centred at height 2.5, shot from eye height 2 straight ahead.
     const BoundingBox box{{-1.25f, 1.25f, -11.25f}, {1.25f, 3.75f, -8.75f}};
     const RayCollision r = GetRayCollisionBox(Ray{{0, 2, 0}, {0, 0, -1}}, box);

@@ -20,8 +20,7 @@ const int kRaylibWidths[font::kCount] = {
 };
 
 // Rows of the cell that hold ink, as a bit mask (bit r = row r).
-unsigned InkRows(const font::Glyph &g)
-{
+unsigned InkRows(const font::Glyph &g) {
     unsigned mask = 0;
     for (int r = 0; r < font::kHeight; r++)
         if (std::strchr(g.rows[r], '#')) mask |= 1u << r;
@@ -30,13 +29,13 @@ unsigned InkRows(const font::Glyph &g)
 
 const font::Glyph &GlyphOf(int codepoint) { return font::kGlyphs[codepoint - font::kFirst]; }
 
-TEST(FontData, EveryGlyphHasRaylibsWidthAndOnlyInkOrBlank)
-{
+TEST(FontData, EveryGlyphHasRaylibsWidthAndOnlyInkOrBlank) {
     for (int i = 0; i < font::kCount; i++) {
         const font::Glyph &g = font::kGlyphs[i];
         ASSERT_EQ(g.codepoint, font::kFirst + i);
         for (int r = 0; r < font::kHeight; r++) {
-            EXPECT_EQ(static_cast<int>(std::strlen(g.rows[r])), kRaylibWidths[i]) << "glyph " << g.codepoint << " row " << r;
+            EXPECT_EQ(static_cast<int>(std::strlen(g.rows[r])), kRaylibWidths[i])
+                << "glyph " << g.codepoint << " row " << r;
             EXPECT_EQ(std::strspn(g.rows[r], "#."), std::strlen(g.rows[r])) << "glyph " << g.codepoint << " row " << r;
         }
         if (g.codepoint != ' ') {
@@ -46,24 +45,18 @@ TEST(FontData, EveryGlyphHasRaylibsWidthAndOnlyInkOrBlank)
     EXPECT_EQ(InkRows(GlyphOf(' ')), 0u);
 }
 
-TEST(FontData, CapitalsDigitsAndLowerCaseSitOnOneBaseline)
-{
+TEST(FontData, CapitalsDigitsAndLowerCaseSitOnOneBaseline) {
     const unsigned capRows = 0b0011111110;  // rows 1..7
-    for (int c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789"))
-        EXPECT_EQ(InkRows(GlyphOf(c)), capRows) << char(c);
-    const unsigned xRows = 0b0011111000;    // rows 3..7
-    for (int c : std::string("acemnorsuvwxz"))
-        EXPECT_EQ(InkRows(GlyphOf(c)), xRows) << char(c);
-    for (int c : std::string("bdhkl"))
-        EXPECT_EQ(InkRows(GlyphOf(c)), capRows) << char(c);
-    for (int c : std::string("gjpqy"))
-        EXPECT_TRUE(InkRows(GlyphOf(c)) & (1u << 9)) << char(c) << " has no descender";
+    for (int c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789")) EXPECT_EQ(InkRows(GlyphOf(c)), capRows) << char(c);
+    const unsigned xRows = 0b0011111000;  // rows 3..7
+    for (int c : std::string("acemnorsuvwxz")) EXPECT_EQ(InkRows(GlyphOf(c)), xRows) << char(c);
+    for (int c : std::string("bdhkl")) EXPECT_EQ(InkRows(GlyphOf(c)), capRows) << char(c);
+    for (int c : std::string("gjpqy")) EXPECT_TRUE(InkRows(GlyphOf(c)) & (1u << 9)) << char(c) << " has no descender";
     // 127 is a solid block, as in raylib.
     for (int r = 0; r < font::kHeight; r++) EXPECT_STREQ(GlyphOf(127).rows[r], "####");
 }
 
-TEST(TextWithoutWindow, MeasuresZeroAndDrawsNothing)
-{
+TEST(TextWithoutWindow, MeasuresZeroAndDrawsNothing) {
     EXPECT_EQ(MeasureText("Hello World", 20), 0);
     EXPECT_EQ(MeasureText(nullptr, 20), 0);
     DrawText("Hello World", 10, 10, 20, WHITE);  // must not crash

@@ -22,14 +22,12 @@ using ktest::Box;
 using ktest::SameRgba;
 
 // Bounding box of every pixel that differs from the background inside the region.
-Box Ink(const ktest::Pixels &f, Color background, Box region = {0, 0, kW, kH})
-{
+Box Ink(const ktest::Pixels &f, Color background, Box region = {0, 0, kW, kH}) {
     return f.BoxIf([background](Color p) { return !SameRgba(p, background); }, region);
 }
 
 // One drawing block on black; the frame is read back inside the block.
-ktest::Pixels Render(const std::function<void()> &draw)
-{
+ktest::Pixels Render(const std::function<void()> &draw) {
     BeginDrawing();
     ClearBackground(BLACK);
     draw();
@@ -42,8 +40,7 @@ ktest::Pixels Render(const std::function<void()> &draw)
     return f;
 }
 
-void ExpectBox(Box b, int x0, int y0, int x1, int y1)
-{
+void ExpectBox(Box b, int x0, int y0, int x1, int y1) {
     EXPECT_EQ(b.x0, x0);
     EXPECT_EQ(b.y0, y0);
     EXPECT_EQ(b.x1, x1);
@@ -52,8 +49,7 @@ void ExpectBox(Box b, int x0, int y0, int x1, int y1)
 
 class Text : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         InitWindow(kW, kH, "KIZE text");
         SetTargetFPS(60);
     }
@@ -61,8 +57,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(IsWindowReady()); }
 };
 
-TEST_F(Text, HudLineAtSize20SitsInItsBox)
-{
+TEST_F(Text, HudLineAtSize20SitsInItsBox) {
     const char *hud = "KILLS: 4  SCORE: 2300";
     const int width = MeasureText(hud, 20);
     const ktest::Pixels f = Render([&] { DrawText(hud, 20, 20, 20, GREEN); });
@@ -75,8 +70,7 @@ TEST_F(Text, HudLineAtSize20SitsInItsBox)
     EXPECT_GT(f.Count(GREEN), 200);
 }
 
-TEST_F(Text, GlyphCellIsTwentyPixelsTallAtSize20)
-{
+TEST_F(Text, GlyphCellIsTwentyPixelsTallAtSize20) {
     // '|' fills all ten rows of its cell and 127 is a solid 4×10 block.
     ktest::Pixels f = Render([] {
         DrawText("|", 100, 100, 20, RED);
@@ -92,8 +86,7 @@ TEST_F(Text, GlyphCellIsTwentyPixelsTallAtSize20)
     ExpectBox(Ink(f, BLACK), 10, 10, 14, 20);
 }
 
-TEST_F(Text, SpacingNewlineTabAndUnknownCodepoints)
-{
+TEST_F(Text, SpacingNewlineTabAndUnknownCodepoints) {
     // Size 20: glyph 2 px per font pixel, 2 px between glyphs; '\n' moves down a fixed 15 px.
     ktest::Pixels f = Render([] { DrawText("||", 100, 100, 20, WHITE); });
     EXPECT_EQ(f.Count(WHITE, {100, 100, 102, 120}), 40);
@@ -118,8 +111,7 @@ TEST_F(Text, SpacingNewlineTabAndUnknownCodepoints)
     }
 }
 
-TEST_F(Text, MeasureTextMatchesRaylib)
-{
+TEST_F(Text, MeasureTextMatchesRaylib) {
     struct Row {
         const char *text;
         int at[6];  // sizes 10, 15, 20, 25, 30, 40
@@ -152,8 +144,7 @@ TEST_F(Text, MeasureTextMatchesRaylib)
     EXPECT_EQ(MeasureText("\xC3\xA9", 10), MeasureText("?", 10));
 }
 
-TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall)
-{
+TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall) {
     Render([] {
         DrawText("KILLS: 4  SCORE: 2300", 20, 20, 20, GREEN);
         DrawText("PRESS TO PLAY", 190, 325, 20, GREEN);
@@ -166,8 +157,7 @@ TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall)
 // (LIME from 30 FPS, ORANGE from 15, RED below). The band is read from the rate the frame
 // actually had, so a busy machine only moves the check to a slower band. Each target rate
 // caps what the frame rate can be; once GetFPS has settled under the cap, that frame is checked.
-TEST_F(Text, DrawFpsColourFollowsTheFrameRate)
-{
+TEST_F(Text, DrawFpsColourFollowsTheFrameRate) {
     const auto bandColour = [](int fps) { return fps >= 30 ? LIME : fps >= 15 ? ORANGE : RED; };
     struct Target {
         int fps;
@@ -207,8 +197,7 @@ TEST_F(Text, DrawFpsColourFollowsTheFrameRate)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

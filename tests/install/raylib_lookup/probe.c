@@ -6,8 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-int main(void)
-{
+int main(void) {
     SetTraceLogLevel(LOG_WARNING);
     unsigned char pixels[2 * 2 * 4] = {10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255, 100, 110, 120, 255};
     Image image = {pixels, 2, 2, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
