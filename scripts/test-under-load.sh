@@ -2,14 +2,15 @@
 # Runs the test command (./scripts/test.sh) from a clean clone of this checkout's HEAD while
 # two CPU-bound processes run beside it, N times, and prints pass or fail for each run.
 #   scripts/test-under-load.sh [N]        (default 5)
-# Each run's output is kept in the log directory it names at the start.
+# Each run's output is kept in the log directory it names at the start. The clones go under
+# $KIZE_LOAD_DIR (default $TMPDIR, else /tmp): put it where a compiler cache finds the tree.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-5}
 case "$runs" in ''|*[!0-9]*|0) echo "usage: $0 [N>0]" >&2; exit 2 ;; esac
 
-work=$(mktemp -d /tmp/kize-load-XXXXXX)
+work=$(mktemp -d "${KIZE_LOAD_DIR:-${TMPDIR:-/tmp}}/kize-load-XXXXXX")
 logs="$work/logs"
 mkdir -p "$logs"
 echo "load check: $runs run(s) of ./scripts/test.sh from a clone of $(git rev-parse --short HEAD), logs in $logs"

@@ -238,15 +238,7 @@ void CloseAudioDevice(void) {
 
 Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
-    const bool usable = wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels > 0 &&
-                        (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);
-    if (!state.ready || !usable) {
-        // As raylib 5.0 reports it when it has no device rate to convert to.
-        TraceLog(LOG_WARNING, "SOUND: Failed to get frame count for format conversion");
-        TraceLog(LOG_WARNING, "AUDIO: Failed to create data conversion pipeline");
-        TraceLog(LOG_WARNING, "SOUND: Failed to create buffer");
-        return {};
-    }
+    if (!sound::CanConvert(wave, state.ready)) return {};
     unsigned frames = 0;
     float *data = ToDeviceFormat(wave, frames);
     auto *b = data ? new (std::nothrow) rAudioBuffer{data, frames, 0, false, 1.0f, 0.5f} : nullptr;

@@ -108,6 +108,11 @@ namespace mixer {
 void StopDevice();  // closes the device and ends its thread; sounds stay loaded but silent
 }  // namespace mixer
 
+// Making a Sound of a wave (sound_check.cpp), shared by the back ends' LoadSoundFromWave.
+namespace sound {
+bool CanConvert(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines
+}  // namespace sound
+
 // Losing the X display (display_lost.cpp): Xlib's fatal handlers replaced by ones that stop
 // the audio first and end the process with one stderr line and status 1.
 namespace display {

@@ -174,14 +174,7 @@ void CloseAudioDevice(void) {
 
 Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
-    const bool usable = wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels > 0 &&
-                        (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);
-    if (!state.ready || !usable) {
-        TraceLog(LOG_WARNING, "SOUND: Failed to get frame count for format conversion");
-        TraceLog(LOG_WARNING, "AUDIO: Failed to create data conversion pipeline");
-        TraceLog(LOG_WARNING, "SOUND: Failed to create buffer");
-        return {};
-    }
+    if (!sound::CanConvert(wave, state.ready)) return {};
     float *data = ToStereoFloat(wave);
     auto *b = data ? new (std::nothrow) rAudioBuffer{-1, wave.frameCount} : nullptr;
     if (!b) {
