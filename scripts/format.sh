@@ -10,13 +10,9 @@ mapfile -t files < <(find src platform tests bench tools cmake packaging \
     -type f \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) | sort)
 
 if [ "${1:-}" = "--check" ]; then
-    off=()
-    for f in "${files[@]}"; do
-        clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || off+=("$f")
-    done
-    if [ ${#off[@]} -gt 0 ]; then
+    if ! report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then
         echo "off the code style (run scripts/format.sh):"
-        printf '  %s\n' "${off[@]}"
+        grep -o '^[^:]*:[0-9]*:[0-9]*: error' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /'
         exit 1
     fi
     echo "all ${#files[@]} files in the code style"

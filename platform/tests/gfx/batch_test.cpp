@@ -61,24 +61,22 @@ TEST(Batch, TitleScreenOfManyRectanglesAndTextIsAHandfulOfCalls) {
 
 TEST(Batch, SubmitPoints) {
     Texture2D a = MakeTexture(1, 1, {RED});
-    // BLEND_ALPHA is already current: no submit.
-    EXPECT_EQ(CallsFor([&] {
-                  DrawTexture(a, 0, 0, WHITE);
-                  BeginBlendMode(BLEND_ALPHA);
-                  DrawTexture(a, 1, 0, WHITE);
-                  EndBlendMode();
-                  DrawTexture(a, 2, 0, WHITE);
-              }),
-              1);
-    // A different blend mode submits on entry and on exit.
-    EXPECT_EQ(CallsFor([&] {
-                  DrawTexture(a, 0, 0, WHITE);
-                  BeginBlendMode(BLEND_ADDITIVE);
-                  DrawTexture(a, 1, 0, WHITE);
-                  EndBlendMode();
-                  DrawTexture(a, 2, 0, WHITE);
-              }),
-              3);
+    // BLEND_ALPHA is already current: no submit. A different blend mode submits on entry and on exit.
+    const struct {
+        int mode;
+        int calls;
+    } blends[] = {{BLEND_ALPHA, 1}, {BLEND_ADDITIVE, 3}};
+    for (const auto &blend : blends) {
+        SCOPED_TRACE(blend.mode);
+        EXPECT_EQ(CallsFor([&] {
+                      DrawTexture(a, 0, 0, WHITE);
+                      BeginBlendMode(blend.mode);
+                      DrawTexture(a, 1, 0, WHITE);
+                      EndBlendMode();
+                      DrawTexture(a, 2, 0, WHITE);
+                  }),
+                  blend.calls);
+    }
     // 3D mode submits on entry and exit; a model is one immediate call of its own.
     Model m = LoadModelFromMesh(GenMeshPlane(1, 1, 1, 1));
     Camera cam{{0, 2, 0}, {0, 2, -1}, {0, 1, 0}, 60, CAMERA_PERSPECTIVE};
