@@ -3,6 +3,7 @@
 #include "shell.h"
 #include "x_display.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,8 +12,16 @@ namespace ktest {
 bool Xdo(const std::string &arguments) { return Shell("xdotool " + arguments) == 0; }
 
 std::string FindWindow(const std::string &title) {
-    return ShellOutput("timeout 60 xdotool search --sync --onlyvisible --name '^" + title +
-                       "$' 2>/dev/null | head -n1");
+    // xdotool's search ends at once, empty-handed, when another window goes away while it reads
+    // the window tree (an X error on a busy display); only its own --sync wait is patient. So a
+    // search that comes back empty is made again, until the hang guard.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string found;
+    do {
+        found = ShellOutput("timeout 60 xdotool search --sync --onlyvisible --name '^" + title +
+                            "$' 2>/dev/null | head -n1");
+    } while (found.empty() && std::chrono::steady_clock::now() < deadline);
+    return found;
 }
 
 bool FocusWindow(const std::string &window, int x, int y) {
