@@ -1,70 +1,29 @@
-// Window, GL context, event loop and clock (raylib's rcore on SDL2; frame timing: frame_timing.cpp).
+// The frame sequence, the same on every back end: InitWindow, EndDrawing and CloseWindow, and the
+// window's state as raylib reports it. Each step is a back-end verb (backend.h); frame timing is
+// frame_timing.cpp's.
+#include "backend.h"
 #include "internal.h"
 
-#include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <string>
 
 namespace {
 
-// Started with a standard descriptor closed (`kize >&-`), the next file or socket opened would
-// take its number: the X connection would become stdout and the log would be written into it.
-// So, before anything else runs, each closed one of 0-2 is opened on /dev/null.
-__attribute__((constructor(101))) void OpenClosedStandardDescriptors() {
-    for (int fd = 0; fd <= 2; fd++) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-        if (opened >= 0 && opened != fd) {  // cannot happen while fd is the lowest free number
-            dup2(opened, fd);
-            close(opened);
-        }
-    }
-}
-
 struct CoreState {
-    SDL_Window *window = nullptr;
-    SDL_GLContext context = nullptr;
-    bool videoInit = false;  // we own one reference to SDL's video subsystem
     bool ready = false;
     unsigned int flags = 0;
-    int screenWidth = 0, screenHeight = 0;
-    int renderWidth = 0, renderHeight = 0;
+    backend::WindowSize size{};
 
-    bool closeRequest = false;  // close button / SDL_QUIT seen during the current poll
-    bool shouldClose = false;   // what WindowShouldClose reports until the next poll
+    bool shouldClose = false;  // what WindowShouldClose reports until the next poll
 
-    // The clock, in seconds since InitWindow (frame bookkeeping: frame_timing.cpp).
-    Uint64 timerStart = 0;
-    double timerFrequency = 1.0;
-    bool timerRunning = false;
+    double clockStart = 0;  // backend::Clock() at InitWindow
+    bool clockRunning = false;
 };
 
 CoreState state;
 
-double MonotonicSeconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-void SleepSeconds(double s) {
-    if (s <= 0) return;
-    timespec req;
-    req.tv_sec = static_cast<time_t>(s);
-    req.tv_nsec = static_cast<long>((s - static_cast<double>(req.tv_sec)) * 1e9);
-    while (nanosleep(&req, &req) == -1) {}
-}
-
 void LogModules() {
     TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
-    TraceLog(LOG_INFO, "Platform backend: DESKTOP (SDL)");
+    TraceLog(LOG_INFO, "Platform backend: %s", backend::kName);
     TraceLog(LOG_INFO, "Supported raylib modules:");
     TraceLog(LOG_INFO, "    > rcore:..... loaded (mandatory)");
     TraceLog(LOG_INFO, "    > rlgl:...... loaded (mandatory)");
@@ -75,137 +34,19 @@ void LogModules() {
     TraceLog(LOG_INFO, "    > raudio:.... loaded (optional)");
 }
 
-// Undoes whatever part of the platform start-up succeeded.
-void ReleasePlatform() {
-    if (state.context) SDL_GL_DeleteContext(state.context);
-    if (state.window) SDL_DestroyWindow(state.window);
-    if (state.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    state.context = nullptr;
-    state.window = nullptr;
-    state.videoInit = false;
-}
-
-// The displays the video start-up tried, for its failure message.
-std::string WhatWasTried() {
-    const char *x11 = getenv("DISPLAY");
-    const char *wayland = getenv("WAYLAND_DISPLAY");
-    const bool haveX11 = x11 && x11[0];
-    const bool haveWayland = wayland && wayland[0];
-    std::string tried = haveX11 ? std::string("cannot connect to display ") + x11 : "DISPLAY is not set";
-    if (haveWayland)
-        tried += std::string(", and cannot connect to Wayland display ") + wayland;
-    else if (!haveX11)
-        tried += " and neither is WAYLAND_DISPLAY";
-    return tried;
-}
-
-// Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
-bool OpenPlatformWindow(int width, int height, const char *title) {
-    // Without this, SDL falls back to its "offscreen" driver and a game would run with no visible window.
-    // Wayland is tried only when a compositor is announced, so libwayland prints nothing otherwise.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", WhatWasTried().c_str(), SDL_GetError());
-        return false;
-    }
-    state.videoInit = true;
-    if (strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) display::InstallLostHandlers();
-
-    SDL_DisplayMode mode;
-    const bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-    if (haveMode) {
-        if (width <= 0) width = mode.w;
-        if (height <= 0) height = mode.h;
-    }
-
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    if (state.flags & FLAG_MSAA_4X_HINT) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-    }
-
-    Uint32 windowFlags = SDL_WINDOW_OPENGL;
-    windowFlags |= (state.flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (state.flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
-    if (state.flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
-    if (state.flags & FLAG_WINDOW_TOPMOST) windowFlags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (state.flags & FLAG_FULLSCREEN_MODE) windowFlags |= SDL_WINDOW_FULLSCREEN;
-
-    state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
-    if (!state.window) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", SDL_GetError());
-        return false;
-    }
-    state.context = SDL_GL_CreateContext(state.window);
-    if (!state.context) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: no OpenGL 3.3 context (%s)", SDL_GetError());
-        return false;
-    }
-    SDL_GL_MakeCurrent(state.window, state.context);
-    // Xvfb cannot sync to a display, so failing here is normal; the frame limiter paces on its own.
-    SDL_GL_SetSwapInterval((state.flags & FLAG_VSYNC_HINT) ? 1 : 0);
-
-    state.screenWidth = width;
-    state.screenHeight = height;
-    SDL_GL_GetDrawableSize(state.window, &state.renderWidth, &state.renderHeight);
-    if (state.renderWidth <= 0 || state.renderHeight <= 0) {
-        state.renderWidth = width;
-        state.renderHeight = height;
-    }
-
-    TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
-    if (haveMode) TraceLog(LOG_INFO, "    > Display size: %i x %i", mode.w, mode.h);
-    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", state.screenWidth, state.screenHeight);
-    TraceLog(LOG_INFO, "    > Render size:  %i x %i", state.renderWidth, state.renderHeight);
-    TraceLog(LOG_INFO, "    > Viewport offsets: %i, %i", 0, 0);
-    return true;
-}
-
-void StartTimer() {
-    state.timerFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    state.timerStart = SDL_GetPerformanceCounter();
-    state.timerRunning = true;
-}
-
-// Without a window manager any program can resize our window. A window that is not resizable
-// is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
-void KeepWindowSize(int width, int height) {
-    if ((state.flags & FLAG_WINDOW_RESIZABLE) || (width == state.screenWidth && height == state.screenHeight)) return;
-    TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
-             state.screenWidth, state.screenHeight);
-    SDL_SetWindowSize(state.window, state.screenWidth, state.screenHeight);
-}
-
-void PollEvents() {
-    input::BeginPoll();
-    gamepad::BeginPoll();
-    state.closeRequest = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            state.closeRequest = true;
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            state.closeRequest = true;
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            KeepWindowSize(event.window.data1, event.window.data2);
-        } else {
-            input::HandleEvent(&event);
-        }
-    }
-    state.shouldClose = state.closeRequest || input::ExitRequested();
+// Undoes whatever part of the start-up succeeded.
+void CloseFailed() {
+    backend::Close();
+    state.clockRunning = false;
+    state.size = backend::WindowSize{};
 }
 
 }  // namespace
 
 namespace core {
 bool Ready() { return state.ready; }
-int ScreenWidth() { return state.screenWidth; }
-int ScreenHeight() { return state.screenHeight; }
-void *Window() { return state.window; }
+int ScreenWidth() { return state.size.screenWidth; }
+int ScreenHeight() { return state.size.screenHeight; }
 }  // namespace core
 
 extern "C" {
@@ -224,38 +65,36 @@ void InitWindow(int width, int height, const char *title) {
     input::Reset();
     SetExitKey(KEY_ESCAPE);
 
-    if (!OpenPlatformWindow(width, height, title)) {
-        ReleasePlatform();
-        state.screenWidth = state.screenHeight = state.renderWidth = state.renderHeight = 0;
+    if (!backend::Open(width, height, title, state.flags, state.size)) {
+        CloseFailed();
         return;
     }
-    StartTimer();
+    state.clockStart = backend::Clock();
+    state.clockRunning = true;
     timing::Start();
 
-    if (!rl::Init(state.renderWidth, state.renderHeight)) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the OpenGL renderer could not start");
-        ReleasePlatform();
-        state.timerRunning = false;
-        state.screenWidth = state.screenHeight = state.renderWidth = state.renderHeight = 0;
+    if (!batch::Init(state.size.renderWidth, state.size.renderHeight)) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: the %s renderer could not start", backend::kRenderer);
+        CloseFailed();
         return;
     }
     state.ready = true;
     text::LoadDefaultFont();
-    gamepad::Open();
+    backend::StartInput();
 
-    state.closeRequest = state.shouldClose = false;
+    state.shouldClose = false;
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
 void CloseWindow(void) {
     if (!state.ready) return;
-    capture::Close();
-    gamepad::Close();
+    backend::CaptureClose();
+    backend::StopInput();
     text::UnloadDefaultFont();
-    rl::Close();
-    ReleasePlatform();
+    batch::Close();
+    backend::Close();
     state.ready = false;
-    state.timerRunning = false;
+    state.clockRunning = false;
     timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
 }
@@ -264,40 +103,23 @@ bool WindowShouldClose(void) { return state.ready ? state.shouldClose : true; }
 
 bool IsWindowReady(void) { return state.ready; }
 
-int GetScreenWidth(void) { return state.screenWidth; }
-int GetScreenHeight(void) { return state.screenHeight; }
-int GetRenderWidth(void) { return state.renderWidth; }
-int GetRenderHeight(void) { return state.renderHeight; }
+int GetScreenWidth(void) { return state.size.screenWidth; }
+int GetScreenHeight(void) { return state.size.screenHeight; }
+int GetRenderWidth(void) { return state.size.renderWidth; }
+int GetRenderHeight(void) { return state.size.renderHeight; }
 
+// Input is polled here, at the end of a frame, for the next one.
 void EndDrawing(void) {
     if (!state.ready) return;
-    rl::Flush();
-    capture::BeforeSwap();
-    SDL_GL_SwapWindow(state.window);
-
-    timing::EndDraw();
-    timing::Limit();
-
-    PollEvents();
-    capture::AfterPoll();
-    timing::NextFrame();
+    batch::Flush();
+    backend::CaptureBeforePresent();
+    backend::Present();
+    timing::EndFrame();
+    const bool closeAsked = backend::Poll();
+    state.shouldClose = closeAsked || (backend::kExitKeyQuits && input::ExitRequested());
+    backend::CaptureAfterPoll();
 }
 
-double GetTime(void) {
-    if (!state.timerRunning) return 0.0;
-    return static_cast<double>(SDL_GetPerformanceCounter() - state.timerStart) / state.timerFrequency;
-}
-
-// Sleeps, then spins the last stretch: nanosleep alone wakes a little late (0.1-0.4 ms
-// measured under Xvfb). raylib spins the last 5 %, which at 60 FPS is 0.8 ms a frame, about
-// 5 % of a core; spinning at most 0.25 ms keeps the limiter under 2 % with the same pacing.
-// Uses its own clock so that it also works before InitWindow.
-void WaitTime(double seconds) {
-    if (!(seconds > 0)) return;
-    constexpr double kMaxSpinSeconds = 0.00025;
-    const double destination = MonotonicSeconds() + seconds;
-    SleepSeconds(seconds - std::fmin(seconds * 0.05, kMaxSpinSeconds));
-    while (MonotonicSeconds() < destination) {}
-}
+double GetTime(void) { return state.clockRunning ? backend::Clock() - state.clockStart : 0.0; }
 
 }  // extern "C"

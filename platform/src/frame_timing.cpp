@@ -1,6 +1,7 @@
 // raylib's frame bookkeeping, the same on every back end: update time (BeginDrawing to
-// EndDrawing's start), draw time, the wait after it, GetFrameTime and GetFPS. Each back end
-// supplies the clock (GetTime) and the way it waits or yields in EndDrawing.
+// EndDrawing's start), draw time, the wait after it, GetFrameTime and GetFPS. The back end
+// supplies the clock (backend::Clock) and the way it waits or yields for the next frame.
+#include "backend.h"
 #include "internal.h"
 
 #include <cmath>
@@ -36,38 +37,31 @@ void Start() {
 
 void Stop() { state.current = state.previous = state.update = state.draw = state.frame = 0; }
 
-double EndDraw() {
+// End of the draw, the back end's wait for the next frame, and the frame's total: update + draw + wait.
+void EndFrame() {
     state.current = GetTime();
     state.draw = state.current - state.previous;
     state.previous = state.current;
     state.frame = state.update + state.draw;
-    return state.draw;
-}
 
-void AddWait() {
-    state.current = GetTime();
-    state.frame += state.current - state.previous;
-    state.previous = state.current;
-}
-
-void Limit() {
-    if (state.frame < state.target) {
-        WaitTime(state.target - state.frame);
-        AddWait();
+    if (backend::WaitForFrame(state.target, state.frame)) {
+        state.current = GetTime();
+        state.frame += state.current - state.previous;
+        state.previous = state.current;
     }
+    state.frameCounter++;
 }
 
 double Target() { return state.target; }
 double Frame() { return state.frame; }
 unsigned long long FrameCount() { return state.frameCounter; }
-void NextFrame() { state.frameCounter++; }
 
 }  // namespace timing
 
 extern "C" {
 
 void ClearBackground(Color color) {
-    if (core::Ready()) rl::Clear(color);
+    if (core::Ready()) batch::Clear(color);
 }
 
 void BeginDrawing(void) {
@@ -75,7 +69,7 @@ void BeginDrawing(void) {
     state.current = GetTime();
     state.update = state.current - state.previous;
     state.previous = state.current;
-    rl::BeginFrame();
+    batch::BeginFrame();
 }
 
 void SetTargetFPS(int targetFps) {

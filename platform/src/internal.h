@@ -1,4 +1,5 @@
-// Interfaces between the modules of the platform layer. Never included by users of raylib.h.
+// Interfaces between the shared modules of the platform layer (platform/src/*.cpp). What each back
+// end provides to them is in backend.h. Never included by users of raylib.h.
 #pragma once
 
 #include "raylib.h"
@@ -6,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The GL side: one batch of textured quads plus immediate mesh drawing (gl_batch.cpp).
-namespace rl {
+// The GL side: one batch of textured quads plus immediate mesh drawing (batch.cpp).
+namespace batch {
 
 struct Vertex {
     float x, y, z;
@@ -50,35 +51,30 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
 // Current framebuffer as top-down RGBA8 with alpha forced to 255; malloc'ed, caller frees.
 unsigned char *ReadScreenPixels(int width, int height);
 
-}  // namespace rl
+}  // namespace batch
 
-// Window state shared with the other modules (core.cpp).
+// The window as the frame sequence keeps it (core.cpp).
 namespace core {
 bool Ready();
 int ScreenWidth();
 int ScreenHeight();
-void *Window();  // the SDL_Window, or nullptr
 }  // namespace core
 
-// Frame timing (frame_timing.cpp), shared by the back ends; the clock is their GetTime.
-// EndDrawing: EndDraw, then the back end's wait (Limit, or its own wait and AddWait), NextFrame.
+// Frame timing (frame_timing.cpp): update time, draw time, the back end's wait, GetFrameTime.
 namespace timing {
-void Start();      // InitWindow, once the clock runs: counters and averages to zero
-void Stop();       // CloseWindow
-double EndDraw();  // end of the draw: returns the draw time, frame = update + draw
-void AddWait();    // the time since EndDraw joins the frame time
-void Limit();      // waits (WaitTime) until the target frame time, then AddWait
-double Target();   // seconds per frame, 0 without a limit
-double Frame();    // this frame's time so far, in seconds (GetFrameTime)
+void Start();     // InitWindow, once the clock runs: counters and averages to zero
+void Stop();      // CloseWindow
+void EndFrame();  // EndDrawing, after the present: draw time, the back end's wait, the next frame
+double Target();  // seconds per frame, 0 without a limit
+double Frame();   // this frame's time so far, in seconds (GetFrameTime)
 unsigned long long FrameCount();
-void NextFrame();
 }  // namespace timing
 
-// Keyboard and mouse state and the polling model (input_state.cpp), shared by the back ends.
+// Keyboard and mouse state and the polling model (input_state.cpp).
 // Each poll in EndDrawing: BeginPoll, then the back end feeds its events through these.
 namespace input {
 void Reset();           // all state to zero (InitWindow)
-void BeginPoll();       // empty the queues, previous ← current
+void BeginPoll();       // empty the queues, previous <- current
 void KeyDown(int key);  // raylib key; an invalid one is ignored
 void KeyUp(int key);
 void ButtonChange(int button, bool down);               // raylib mouse button; an invalid one is ignored
@@ -90,34 +86,25 @@ bool Relative();                                        // the pointer is captur
 void SetRelative(bool relative);
 void SetCursorHidden(bool hidden);
 void PlaceMouse(Vector2 position);  // position and previous position: no delta
-
-// Desktop only (input.cpp): one SDL_Event, translated and fed to the above.
-void HandleEvent(const void *sdlEvent);
 }  // namespace input
 
-// Gamepads (gamepad.cpp): opened with the window; input.cpp hands them each poll and event.
+// Gamepad state (gamepad.cpp): slots, buttons and axes in raylib's numbering. A back end maps its
+// device's buttons and axes to raylib's and feeds them here; the rest is the same everywhere.
 namespace gamepad {
-void Open();                             // InitWindow: pads are taken from the first poll on
-void Close();                            // CloseWindow
-void BeginPoll();                        // previous ← current
-void HandleEvent(const void *sdlEvent);  // controller events; others are ignored
+constexpr int kMaxPads = 4;
+constexpr int kAxisCount = 6;   // left x/y, right x/y, left and right trigger
+int Connect(const char *name);  // takes the lowest free slot (-1: none free) and logs it
+void Disconnect(int pad);       // every button it held goes up with it
+void Button(int pad, int button, bool down);
+void Axis(int pad, int axis, float value);  // raylib's range: sticks -1..1, triggers -1 (released)..1
+void BeginPoll();                           // previous <- current
+void DisconnectAll();
 }  // namespace gamepad
 
-// The audio device (audio.cpp).
-namespace mixer {
-void StopDevice();  // closes the device and ends its thread; sounds stay loaded but silent
-}  // namespace mixer
-
-// Making a Sound of a wave (sound_check.cpp), shared by the back ends' LoadSoundFromWave.
-namespace sound {
-bool CanConvert(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines
-}  // namespace sound
-
-// Losing the X display (display_lost.cpp): Xlib's fatal handlers replaced by ones that stop
-// the audio first and end the process with one stderr line and status 1.
-namespace display {
-void InstallLostHandlers();  // after SDL's video subsystem is up
-}  // namespace display
+// Making a Wave and a Sound of a wave (wave.cpp), the same on every back end.
+namespace wave {
+bool CanBecomeSound(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines
+}  // namespace wave
 
 // The default font (text.cpp).
 namespace text {
@@ -125,14 +112,15 @@ bool LoadDefaultFont();
 void UnloadDefaultFont();
 }  // namespace text
 
-// Screenshot and GIF hot keys (capture.cpp, web/capture_web.cpp), called from EndDrawing.
+// Screenshots (capture.cpp): every one is the frame read and encoded here; the back end keeps it.
 namespace capture {
-void BeforeSwap();  // GIF frame capture and the recording indicator
-void AfterPoll();   // F12 / Ctrl+F12, on the input just polled
-void Close();       // CloseWindow: a running recording is saved
-
-// PNG out (png_export.cpp), shared by the back ends' screenshots and ExportImage.
-unsigned char *EncodePng(const Image &image, int &size);  // nullptr if it cannot be encoded
-void FreePng(unsigned char *png);
-bool WritePng(const Image &image, const char *path);  // all or nothing, no log line
+unsigned char *EncodeScreen(int &size);  // PNG of the current frame (png::Free it); nullptr on failure
 }  // namespace capture
+
+// PNG out (png.cpp).
+namespace png {
+unsigned char *Encode(const Image &image, int &size);  // nullptr if it cannot be encoded
+void Free(unsigned char *png);
+bool Write(const Image &image, const char *path);                 // all or nothing, no log line
+bool Save(const char *path, const unsigned char *png, int size);  // all or nothing, no log line
+}  // namespace png

@@ -14,14 +14,14 @@ constexpr int kMaterialMaps = 12;
 
 extern "C" {
 
-void BeginMode3D(Camera3D camera) { rl::Begin3D(camera); }
+void BeginMode3D(Camera3D camera) { batch::Begin3D(camera); }
 
-void EndMode3D(void) { rl::End3D(); }
+void EndMode3D(void) { batch::End3D(); }
 
 // BLEND_ALPHA is current by default, so BeginBlendMode(BLEND_ALPHA) submits nothing.
-void BeginBlendMode(int mode) { rl::SetBlendMode(mode); }
+void BeginBlendMode(int mode) { batch::SetBlendMode(mode); }
 
-void EndBlendMode(void) { rl::SetBlendMode(BLEND_ALPHA); }
+void EndBlendMode(void) { batch::SetBlendMode(BLEND_ALPHA); }
 
 void UploadMesh(Mesh *mesh, bool dynamic) {
     (void)dynamic;  // buffers are static: nothing in this layer updates a mesh
@@ -30,12 +30,12 @@ void UploadMesh(Mesh *mesh, bool dynamic) {
         TraceLog(LOG_WARNING, "VAO: [ID %u] Trying to re-load an already loaded mesh", mesh->vaoId);
         return;
     }
-    rl::UploadMesh(mesh);
+    batch::UploadMesh(mesh);
 }
 
 // Frees the GPU buffers and every CPU array of the mesh.
 void UnloadMesh(Mesh mesh) {
-    rl::UnloadMesh(&mesh);
+    batch::UnloadMesh(&mesh);
     std::free(mesh.vboId);
     std::free(mesh.vertices);
     std::free(mesh.texcoords);
@@ -109,10 +109,11 @@ Model LoadModelFromMesh(Mesh mesh) {
         return Model{};
     }
     model.meshes[0] = mesh;
-    maps[MATERIAL_MAP_DIFFUSE].texture = Texture2D{rl::DefaultTextureId(), 1, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    maps[MATERIAL_MAP_DIFFUSE].texture =
+        Texture2D{batch::DefaultTextureId(), 1, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     maps[MATERIAL_MAP_DIFFUSE].color = WHITE;
     maps[MATERIAL_MAP_SPECULAR].color = WHITE;
-    model.materials[0].shader = rl::DefaultShader();
+    model.materials[0].shader = batch::DefaultShader();
     model.materials[0].maps = maps;
     return model;
 }
@@ -132,7 +133,7 @@ void UnloadModel(Model model) {
 
 // World matrix T·R·S·transform (no rotation); colour = diffuse texel × (diffuse ∘ tint), no lighting.
 void DrawModel(Model model, Vector3 position, float scale, Color tint) {
-    if (!rl::Ready() || !model.meshes || !model.materials) return;
+    if (!batch::Ready() || !model.meshes || !model.materials) return;
     Matrix translateScale =
         MatrixMultiply(MatrixScale(scale, scale, scale), MatrixTranslate(position.x, position.y, position.z));
     Matrix world = MatrixMultiply(model.transform, translateScale);
@@ -145,7 +146,7 @@ void DrawModel(Model model, Vector3 position, float scale, Color tint) {
         };
         Color c{mix(diffuse.color.r, tint.r), mix(diffuse.color.g, tint.g), mix(diffuse.color.b, tint.b),
                 mix(diffuse.color.a, tint.a)};
-        rl::DrawMesh(model.meshes[i], diffuse.texture.id, c, world);
+        batch::DrawMesh(model.meshes[i], diffuse.texture.id, c, world);
     }
 }
 
@@ -164,7 +165,7 @@ void DrawBillboardRec(Camera camera, Texture2D texture, Rectangle source, Vector
 // the camera), or reversed when the size flips the winding.
 void DrawBillboardPro(Camera camera, Texture2D texture, Rectangle source, Vector3 position, Vector3 up, Vector2 size,
                       Vector2 origin, float rotation, Color tint) {
-    if (!rl::Ready() || texture.id == 0) return;
+    if (!batch::Ready() || texture.id == 0) return;
     const float W = size.x * std::fabs(source.width / source.height), H = size.y;
     Matrix view = MatrixLookAt(camera.position, camera.target, camera.up);
     Vector3 right{view.m0, view.m4, view.m8};
@@ -190,13 +191,13 @@ void DrawBillboardPro(Camera camera, Texture2D texture, Rectangle source, Vector
         float u, v;
     };
     Corner corners[4] = {{world(tl), u0, v0}, {world(bl), u0, v1}, {world(br), u1, v1}, {world(tr), u1, v0}};
-    rl::Vertex q[4];
+    batch::Vertex q[4];
     const bool reversed = W * H < 0.0f;
     for (int i = 0; i < 4; i++) {
         const Corner &k = corners[reversed ? 3 - i : i];
-        q[i] = rl::Vertex{k.p.x, k.p.y, k.p.z, k.u, k.v, tint.r, tint.g, tint.b, tint.a};
+        q[i] = batch::Vertex{k.p.x, k.p.y, k.p.z, k.u, k.v, tint.r, tint.g, tint.b, tint.a};
     }
-    rl::PushQuad(texture.id, q);
+    batch::PushQuad(texture.id, q);
 }
 
 }  // extern "C"

@@ -8,17 +8,17 @@ namespace {
 
 constexpr float kDepth2D = -0.5f;  // inside the 2D projection's [0, 1] depth range; depth test is off
 
-rl::Vertex V(float x, float y, Color c) { return rl::Vertex{x, y, kDepth2D, 0.0f, 0.0f, c.r, c.g, c.b, c.a}; }
+batch::Vertex V(float x, float y, Color c) { return batch::Vertex{x, y, kDepth2D, 0.0f, 0.0f, c.r, c.g, c.b, c.a}; }
 
-void PushShapeQuad(const rl::Vertex quad[4]) {
-    if (!rl::Ready()) return;
-    rl::PushQuad(rl::DefaultTextureId(), quad);
+void PushShapeQuad(const batch::Vertex quad[4]) {
+    if (!batch::Ready()) return;
+    batch::PushQuad(batch::DefaultTextureId(), quad);
 }
 
 // Corners emitted TL, BL, BR, TR: CCW on screen. A negative size reverses the winding, and the
 // quad is culled, as in raylib.
 void Rect(float x, float y, float w, float h, Color c) {
-    const rl::Vertex q[4] = {V(x, y, c), V(x, y + h, c), V(x + w, y + h, c), V(x + w, y, c)};
+    const batch::Vertex q[4] = {V(x, y, c), V(x, y + h, c), V(x + w, y + h, c), V(x + w, y, c)};
     PushShapeQuad(q);
 }
 
@@ -45,7 +45,7 @@ void DrawRectangleLines(int posX, int posY, int width, int height, Color color) 
 
 // A 36-gon centred on the pixel corner (centerX, centerY), as 18 quads of two 10° segments.
 void DrawCircle(int centerX, int centerY, float radius, Color color) {
-    if (!rl::Ready()) return;
+    if (!batch::Ready()) return;
     if (radius <= 0.0f) radius = 0.1f;
     const float cx = (float)centerX, cy = (float)centerY;
     constexpr float kStep = 10.0f;
@@ -54,7 +54,7 @@ void DrawCircle(int centerX, int centerY, float radius, Color color) {
     };
     float angle = 0.0f;
     for (int i = 0; i < 18; i++) {
-        const rl::Vertex q[4] = {V(cx, cy, color), point(angle + kStep * 2.0f), point(angle + kStep), point(angle)};
+        const batch::Vertex q[4] = {V(cx, cy, color), point(angle + kStep * 2.0f), point(angle + kStep), point(angle)};
         PushShapeQuad(q);
         angle += kStep * 2.0f;
     }

@@ -68,13 +68,13 @@ void PushGlyph(int index, float x, float y, float scale, Color color) {
     const float u0 = static_cast<float>(r.x) / kAtlasSize, u1 = static_cast<float>(r.x + r.width) / kAtlasSize;
     const float v0 = static_cast<float>(r.y) / kAtlasSize, v1 = static_cast<float>(r.y + kBaseSize) / kAtlasSize;
     // Top-left, bottom-left, bottom-right, top-right: counter-clockwise on screen, like every 2D quad.
-    const rl::Vertex quad[4] = {
+    const batch::Vertex quad[4] = {
         {x, y, 0.0f, u0, v0, color.r, color.g, color.b, color.a},
         {x, y + h, 0.0f, u0, v1, color.r, color.g, color.b, color.a},
         {x + w, y + h, 0.0f, u1, v1, color.r, color.g, color.b, color.a},
         {x + w, y, 0.0f, u1, v0, color.r, color.g, color.b, color.a},
     };
-    rl::PushQuad(state.texture, quad);
+    batch::PushQuad(state.texture, quad);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ bool LoadDefaultFont() {
                 if (g.rows[row][col] == '#') pixels[((top + row) * kAtlasSize + x + col) * 2 + 1] = 255;
     }
 
-    state.texture = rl::LoadTexture(pixels.data(), kAtlasSize, kAtlasSize, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
+    state.texture = batch::LoadTexture(pixels.data(), kAtlasSize, kAtlasSize, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
     if (state.texture == 0)
         TraceLog(LOG_WARNING, "FONT: Default font could not be loaded");
     else
@@ -115,7 +115,7 @@ bool LoadDefaultFont() {
 }
 
 void UnloadDefaultFont() {
-    if (state.texture != 0) rl::UnloadTexture(state.texture);
+    if (state.texture != 0) batch::UnloadTexture(state.texture);
     state.texture = 0;
 }
 

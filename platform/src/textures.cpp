@@ -1,17 +1,12 @@
 // Images (CPU, work without a window) and textures (GPU) with raylib 5.0's conversions and logs.
+#include "backend.h"
 #include "internal.h"
-#include "pixel_format.h"
+#include "pixel.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-// The web build has no zlib for libspng: there stb_image decodes every PNG.
-#if !defined(__EMSCRIPTEN__)
-#define KIZE_WITH_SPNG 1
-#include <spng.h>
-#endif
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -161,92 +156,11 @@ bool BytesToRgba8(const unsigned char *in, int from, unsigned char *out, size_t 
     }
 }
 
-#ifdef KIZE_WITH_SPNG
-// Whether a tRNS chunk comes before the image data (where it must be to count).
-bool HasTrnsChunk(const unsigned char *bytes, int size) {
-    for (long at = 8; at + 8 <= size;) {
-        const unsigned long length =
-            (unsigned long)bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
-        const unsigned char *type = bytes + at + 4;
-        if (std::memcmp(type, "tRNS", 4) == 0) return true;
-        if (std::memcmp(type, "IDAT", 4) == 0 || length > (unsigned long)size) return false;
-        at += 12 + (long)length;
-    }
-    return false;
-}
-
-// PNG through libspng, which decodes our pictures faster than stb_image. Checksums (chunk CRCs,
-// zlib's Adler-32) are not checked, as stb_image never checks them. The result is what
-// stb_image gives: the file's channels, 16 bits cut to their high byte, palettes expanded to
-// RGB (RGBA with tRNS), a tRNS colour key adding alpha, no gamma, no flip. Files it would take
-// another way (grey other than 8-bit without tRNS, 16-bit grey-alpha, tRNS on a type that has
-// alpha) and anything it refuses (a broken chunk, a file cut short) return false, and stb_image
-// decides: libspng is never more lenient than stb_image.
-bool DecodePngWithSpng(const unsigned char *bytes, int size, Image &image) {
-    spng_ctx *ctx = spng_ctx_new(SPNG_CTX_IGNORE_ADLER32);
-    if (!ctx) return false;
-    spng_ihdr ihdr{};
-    spng_trns trns{};
-    void *pixels = nullptr;
-    int fmt = 0, channels = 0, flags = 0;
-    bool ok = spng_set_crc_action(ctx, SPNG_CRC_USE, SPNG_CRC_USE) == 0 &&
-              spng_set_image_limits(ctx, STBI_MAX_DIMENSIONS, STBI_MAX_DIMENSIONS) == 0 &&
-              spng_set_png_buffer(ctx, bytes, (size_t)size) == 0 && spng_get_ihdr(ctx, &ihdr) == 0;
-    // A tRNS chunk libspng refuses or drops (bad length, on a type with alpha): stb_image judges it.
-    const int trnsResult = ok ? spng_get_trns(ctx, &trns) : SPNG_EINTERNAL;
-    ok = ok && (trnsResult == 0 || (trnsResult == SPNG_ECHUNKAVAIL && !HasTrnsChunk(bytes, size)));
-    if (ok) {
-        const bool keyed = trnsResult == 0;
-        const bool eight = ihdr.bit_depth == 8;
-        switch (ihdr.color_type) {
-            case SPNG_COLOR_TYPE_GRAYSCALE:
-                if (eight && !keyed) fmt = SPNG_FMT_PNG, channels = 1;
-                break;
-            case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
-                if (eight && !keyed) fmt = SPNG_FMT_PNG, channels = 2;
-                break;
-            case SPNG_COLOR_TYPE_TRUECOLOR:
-                if (keyed)
-                    fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
-                else
-                    fmt = eight ? SPNG_FMT_PNG : SPNG_FMT_RGB8, channels = 3;
-                break;
-            case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
-                if (!keyed) fmt = eight ? SPNG_FMT_PNG : SPNG_FMT_RGBA8, channels = 4;
-                break;
-            case SPNG_COLOR_TYPE_INDEXED:
-                if (keyed)
-                    fmt = SPNG_FMT_RGBA8, channels = 4, flags = SPNG_DECODE_TRNS;
-                else
-                    fmt = SPNG_FMT_RGB8, channels = 3;
-                break;
-            default: break;
-        }
-        size_t length = 0;
-        ok = fmt != 0 && spng_decoded_image_size(ctx, fmt, &length) == 0 && length > 0 &&
-             length == (size_t)ihdr.width * ihdr.height * channels && length <= INT_MAX &&
-             (pixels = std::malloc(length)) != nullptr && spng_decode_image(ctx, pixels, length, fmt, flags) == 0 &&
-             spng_decode_chunks(ctx) == 0;  // the file must run whole to IEND, as stb_image requires
-    }
-    spng_ctx_free(ctx);
-    if (!ok) {
-        std::free(pixels);
-        return false;
-    }
-    static const int formats[5] = {0, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA,
-                                   PIXELFORMAT_UNCOMPRESSED_R8G8B8, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-    image = Image{pixels, (int)ihdr.width, (int)ihdr.height, 1, formats[channels]};
-    return true;
-}
-#else
-bool DecodePngWithSpng(const unsigned char *, int, Image &) { return false; }
-#endif
-
 void PushTexturedQuad(const Texture2D &texture, const Vector2 corners[4], const Vector2 uvs[4], Color tint) {
-    rl::Vertex q[4];
+    batch::Vertex q[4];
     for (int i = 0; i < 4; i++)
-        q[i] = rl::Vertex{corners[i].x, corners[i].y, -0.5f, uvs[i].x, uvs[i].y, tint.r, tint.g, tint.b, tint.a};
-    rl::PushQuad(texture.id, q);
+        q[i] = batch::Vertex{corners[i].x, corners[i].y, -0.5f, uvs[i].x, uvs[i].y, tint.r, tint.g, tint.b, tint.a};
+    batch::PushQuad(texture.id, q);
 }
 
 }  // namespace
@@ -260,7 +174,7 @@ Image LoadImageFromMemory(const char *fileType, const unsigned char *fileData, i
     bool gif = is(".gif") || is(".GIF");
     if (!png && !gif) {
         TraceLog(LOG_WARNING, "IMAGE: Data format not supported");
-    } else if (fileData && dataSize > 0 && !(png && DecodePngWithSpng(fileData, dataSize, image))) {
+    } else if (fileData && dataSize > 0 && !(png && backend::DecodePng(fileData, dataSize, image))) {
         int w = 0, h = 0, channels = 0;
         unsigned char *data = stbi_load_from_memory(fileData, dataSize, &w, &h, &channels, 0);
         if (data) {
@@ -288,7 +202,7 @@ void ImageFormat(Image *image, int newFormat) {
     if (!image || !image->data || image->width == 0 || image->height == 0 || newFormat == 0 ||
         image->format == newFormat)
         return;
-    int from = rl::PixelFormatSize(image->format), to = rl::PixelFormatSize(newFormat);
+    int from = pixel::FormatSize(image->format), to = pixel::FormatSize(newFormat);
     if (from == 0 || to == 0) {
         TraceLog(LOG_WARNING, "IMAGE: Data format is compressed, can not be converted");
         return;
@@ -327,7 +241,7 @@ Texture2D LoadTextureFromImage(Image image) {
         TraceLog(LOG_WARNING, "IMAGE: Data is not valid to load texture");
         return texture;
     }
-    texture.id = rl::LoadTextureMipmaps(image.data, image.width, image.height, image.format, image.mipmaps);
+    texture.id = batch::LoadTextureMipmaps(image.data, image.width, image.height, image.format, image.mipmaps);
     if (texture.id != 0)
         TraceLog(LOG_INFO, "TEXTURE: [ID %u] Texture loaded successfully (%ix%i | %s | %i mipmaps)", texture.id,
                  image.width, image.height, FormatName(image.format), image.mipmaps);
@@ -337,8 +251,8 @@ Texture2D LoadTextureFromImage(Image image) {
 }
 
 void UnloadTexture(Texture2D texture) {
-    if (texture.id == 0 || !rl::Ready()) return;
-    rl::UnloadTexture(texture.id);
+    if (texture.id == 0 || !batch::Ready()) return;
+    batch::UnloadTexture(texture.id);
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Unloaded texture data from VRAM (GPU)", texture.id);
 }
 
@@ -355,7 +269,7 @@ void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float sc
 // Rotation in degrees about dest's (x, y), the origin measured from the dest's top-left corner.
 // A negative source width flips horizontally, a negative source height vertically.
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
-    if (texture.id == 0 || !rl::Ready()) return;
+    if (texture.id == 0 || !batch::Ready()) return;
     const float tw = (float)texture.width, th = (float)texture.height;
     bool flipX = false;
     if (source.width < 0) {

@@ -174,7 +174,7 @@ void CloseAudioDevice(void) {
 
 Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
-    if (!sound::CanConvert(wave, state.ready)) return {};
+    if (!wave::CanBecomeSound(wave, state.ready)) return {};
     float *data = ToStereoFloat(wave);
     auto *b = data ? new (std::nothrow) rAudioBuffer{-1, wave.frameCount} : nullptr;
     if (!b) {

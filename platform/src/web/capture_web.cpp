@@ -3,6 +3,7 @@
 // No GIF recording: there is no giflib for WebAssembly, and every system offers a screen recorder.
 // The picture is read while the frame is still being drawn: once the browser has shown it, the
 // canvas is cleared, so a key polled after one frame saves the next frame drawn.
+#include "backend.h"
 #include "internal.h"
 #include "web.h"
 
@@ -28,20 +29,6 @@ const char *BaseName(const char *path) {
     return slash ? slash + 1 : path;
 }
 
-void SaveScreenshot(const char *fileName) {
-    Image shot = LoadImageFromScreen();
-    int size = 0;
-    unsigned char *png = capture::EncodePng(shot, size);
-    UnloadImage(shot);
-    if (!png) {
-        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved", fileName);
-        return;
-    }
-    web::Download(BaseName(fileName), png, size);
-    capture::FreePng(png);
-    TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully (a browser download)", fileName);
-}
-
 }  // namespace
 
 namespace web {
@@ -63,21 +50,31 @@ void Download(const char *fileName, const unsigned char *bytes, int size) { JsDo
 
 }  // namespace web
 
-namespace capture {
+namespace backend {
 
-void BeforeSwap() {
+bool KeepScreenshot(const char *fileName, const unsigned char *png, int size) {
+    if (!png) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved", fileName);
+        return false;
+    }
+    web::Download(BaseName(fileName), png, size);
+    TraceLog(LOG_INFO, "SYSTEM: [%s] Screenshot taken successfully (a browser download)", fileName);
+    return true;
+}
+
+void CaptureBeforePresent() {
     if (state.pending[0]) {
-        SaveScreenshot(state.pending);
+        TakeScreenshot(state.pending);
         state.pending[0] = '\0';
     }
     if (web::GrabWanted()) {
-        unsigned char *rgba = rl::ReadScreenPixels(GetRenderWidth(), GetRenderHeight());
+        unsigned char *rgba = batch::ReadScreenPixels(GetRenderWidth(), GetRenderHeight());
         if (rgba) web::GrabFrame(rgba, GetRenderWidth(), GetRenderHeight());
         free(rgba);
     }
 }
 
-void AfterPoll() {
+void CaptureAfterPoll() {
     if (!IsKeyPressed(kScreenshotKey)) return;
     if (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL)) {
         if (!state.gifNoticeGiven) TraceLog(LOG_INFO, "SYSTEM: GIF recording is not available in the web build");
@@ -87,18 +84,9 @@ void AfterPoll() {
     snprintf(state.pending, sizeof state.pending, "screenshot%03i.png", state.counter++);
 }
 
-void Close() {
+void CaptureClose() {
     state.pending[0] = '\0';
     state.counter = 0;
 }
 
-}  // namespace capture
-
-extern "C" {
-
-void TakeScreenshot(const char *fileName) {
-    if (!core::Ready() || !fileName || !fileName[0]) return;
-    SaveScreenshot(fileName);
-}
-
-}  // extern "C"
+}  // namespace backend

@@ -80,9 +80,16 @@ EM_JS(void, JsMapKey, (const char *code, int key), {
     (Module.kizeKeys = Module.kizeKeys || {})[UTF8ToString(code)] = key;
 });
 
+// The event codes the listeners queue, so that the numbers are written only in the enum above.
+EM_JS(void, JsEventCodes, (int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
+                           int fields, int maxEvents), {
+    Module.kizeCodes = { keyDown: keyDown, keyUp: keyUp, buttonDown: buttonDown, buttonUp: buttonUp,
+                         move: move, wheel: wheel, blur: blur, fields: fields, maxEvents: maxEvents };
+});
+
 // Keys whose browser action we keep: F12 opens the developer tools, the other F-keys reload,
 // go full screen and so on. F9, the web build's screenshot key, has no browser action.
-EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screenshotKey), {
+EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screenshotKey, int firstFKey, int lastFKey), {
     const canvas = document.querySelector(UTF8ToString(canvasSelector));
     const queue = Module.kizeEvents = [];
     const keys = Module.kizeKeys;
@@ -91,7 +98,10 @@ EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screensho
         target.addEventListener(type, fn, options);
         on.push([target, type, fn, options]);
     }
-    function push(type, a, b, c, d) { if (queue.length < 256 * 5) queue.push(type, a || 0, b || 0, c || 0, d || 0); }
+    const ev = Module.kizeCodes;
+    function push(type, a, b, c, d) {
+        if (queue.length < ev.maxEvents * ev.fields) queue.push(type, a || 0, b || 0, c || 0, d || 0);
+    }
     function locked() { return document.pointerLockElement === canvas; }
     Module.kizeWantLock = false;
     Module.kizeLock = function() {
@@ -104,38 +114,38 @@ EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screensho
     listen(window, 'keydown', function(e) {
         const key = keys[e.code] | 0;
         if (!key || key === escapeKey) return;
-        const fkey = key >= 290 && key <= 301 && key !== screenshotKey;
+        const fkey = key >= firstFKey && key <= lastFKey && key !== screenshotKey;
         if (!fkey && !e.ctrlKey && !e.metaKey) e.preventDefault();
-        if (!e.repeat) push(1, key);
+        if (!e.repeat) push(ev.keyDown, key);
     });
     listen(window, 'keyup', function(e) {
         const key = keys[e.code] | 0;
-        if (key && key !== escapeKey) push(2, key);
+        if (key && key !== escapeKey) push(ev.keyUp, key);
     });
     // raylib numbers buttons left 0, right 1, middle 2, side 3, extra 4; the DOM left 0, middle 1, right 2.
     const button = [0, 2, 1, 3, 4];
     listen(canvas, 'mousedown', function(e) {
         canvas.focus && canvas.focus();
         Module.kizeLock();  // a click on the canvas is the gesture a pointer lock needs
-        if (e.button < button.length) push(3, button[e.button]);
+        if (e.button < button.length) push(ev.buttonDown, button[e.button]);
         e.preventDefault();
     });
-    listen(window, 'mouseup', function(e) { if (e.button < button.length) push(4, button[e.button]); });
+    listen(window, 'mouseup', function(e) { if (e.button < button.length) push(ev.buttonUp, button[e.button]); });
     listen(window, 'mousemove', function(e) {
         const r = canvas.getBoundingClientRect();
         const sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
         // Movement counts towards the view only while the pointer is ours.
         const lock = locked() ? 1 : 0;
-        push(5, (e.clientX - r.left) * sx, (e.clientY - r.top) * sy, lock * e.movementX, lock * e.movementY);
+        push(ev.move, (e.clientX - r.left) * sx, (e.clientY - r.top) * sy, lock * e.movementX, lock * e.movementY);
     });
     listen(canvas, 'wheel', function(e) {
         const x = -Math.sign(e.deltaX), y = -Math.sign(e.deltaY);
-        push(6, Math.abs(x) > Math.abs(y) ? x : y);
+        push(ev.wheel, Math.abs(x) > Math.abs(y) ? x : y);
         e.preventDefault();
     }, { passive: false });
     listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
-    listen(window, 'blur', function() { push(7); });
-    listen(document, 'visibilitychange', function() { if (document.hidden) push(7); });
+    listen(window, 'blur', function() { push(ev.blur); });
+    listen(document, 'visibilitychange', function() { if (document.hidden) push(ev.blur); });
 });
 
 EM_JS(void, JsRemove, (), {
@@ -149,8 +159,9 @@ EM_JS(void, JsRemove, (), {
 // Copies up to `max` queued events into `out` (kEventFields floats each) and empties the queue.
 EM_JS(int, JsTakeEvents, (float *out, int max), {
     const q = Module.kizeEvents || [];
-    const n = Math.min(q.length / 5, max);
-    HEAPF32.set(q.slice(0, n * 5), out >> 2);
+    const fields = Module.kizeCodes.fields;
+    const n = Math.min(q.length / fields, max);
+    HEAPF32.set(q.slice(0, n * fields), out >> 2);
     q.length = 0;
     return n;
 });
@@ -204,7 +215,8 @@ void InstallInput() {
         snprintf(code, sizeof code, "F%d", i);
         JsMapKey(code, KEY_F1 + i - 1);
     }
-    JsInstall(kCanvas, KEY_ESCAPE, KEY_F9);
+    JsEventCodes(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kEventFields, kMaxEvents);
+    JsInstall(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
 }
 
 void RemoveInput() { JsRemove(); }
@@ -248,17 +260,5 @@ void EnableCursor(void) {
     Centre();
     input::SetCursorHidden(false);
 }
-
-// The browser build offers no gamepads (yet): the API answers as with none connected.
-bool IsGamepadAvailable(int) { return false; }
-const char *GetGamepadName(int) { return nullptr; }
-bool IsGamepadButtonPressed(int, int) { return false; }
-bool IsGamepadButtonDown(int, int) { return false; }
-bool IsGamepadButtonReleased(int, int) { return false; }
-bool IsGamepadButtonUp(int, int) { return false; }
-int GetGamepadButtonPressed(void) { return GAMEPAD_BUTTON_UNKNOWN; }
-int GetGamepadAxisCount(int) { return 0; }
-float GetGamepadAxisMovement(int, int) { return 0.0f; }
-int SetGamepadMappings(const char *) { return 0; }
 
 }  // extern "C"

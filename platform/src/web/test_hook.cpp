@@ -10,12 +10,11 @@
 namespace {
 
 // clang-format off
-EM_JS(void, JsFrameDrawn, (double frame, double drawSeconds), {
+EM_JS(void, JsFrameDrawn, (double frame), {
     const t = Module.kizeTest;
     if (!t) return;
     t.drawn = frame;
     t.busyMs = (t.busyMs || 0) + (performance.now() - (t.resumedAt || performance.now()));
-    t.drawSeconds = drawSeconds;
 });
 
 EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys, int keyCount, float mouseX, float mouseY), {
@@ -63,7 +62,7 @@ EM_JS(void, JsGrabFrame, (const unsigned char *rgba, int width, int height), {
 
 namespace web {
 
-void FrameDrawn(unsigned long long frame, double drawSeconds) { JsFrameDrawn(static_cast<double>(frame), drawSeconds); }
+void FrameDrawn(unsigned long long frame) { JsFrameDrawn(static_cast<double>(frame)); }
 void FrameStarted(unsigned long long frame, double frameSeconds) {
     if (!JsHookOpen()) return;
     int keys[16];

@@ -1,4 +1,5 @@
-// Interfaces between the web back end's files (platform/src/web/). Never included by users of raylib.h.
+// What only the browser back end has, shared between its files (platform/src/web/). Never
+// included by users of raylib.h.
 #pragma once
 
 namespace web {
@@ -11,7 +12,7 @@ void RemoveInput();
 void PollInput();
 
 // The page's test hook (test_hook.cpp): does nothing unless the page was opened with ?test.
-void FrameDrawn(unsigned long long frame, double drawSeconds);     // before the yield
+void FrameDrawn(unsigned long long frame);                         // before the yield
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll
 bool GrabWanted();
 void GrabFrame(const unsigned char *rgba, int width, int height);

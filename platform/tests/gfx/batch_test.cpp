@@ -7,7 +7,7 @@ constexpr Color BG{10, 20, 30, 255};
 
 int CallsFor(const std::function<void()> &draw) {
     Render(draw, BG);
-    return rl::DrawCallsThisFrame();
+    return batch::DrawCallsThisFrame();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ TEST(Batch, ATextureChangeStartsANewDrawCall) {
             DrawTexture(b, 3, 0, WHITE);
         },
         BG);
-    EXPECT_EQ(rl::DrawCallsThisFrame(), 4);
+    EXPECT_EQ(batch::DrawCallsThisFrame(), 4);
     EXPECT_EQ(f.At(0, 0), (RED));
     EXPECT_EQ(f.At(3, 0), (GREEN));
     UnloadTexture(a);
@@ -101,7 +101,7 @@ TEST(Batch, AFullBatchIsSubmittedAndNothingIsLost) {
             for (int i = 0; i < 9000; i++) DrawPixel(i % 800, i / 800, GREEN);
         },
         BG);
-    EXPECT_EQ(rl::DrawCallsThisFrame(), 2);
+    EXPECT_EQ(batch::DrawCallsThisFrame(), 2);
     EXPECT_EQ(f.Count(GREEN), 9000);
     EXPECT_EQ(f.At(199, 11), (GREEN));  // the 9000th quad
 }
@@ -112,7 +112,7 @@ TEST(ReadBack, AfterEndDrawingTheFrameJustPresentedIsRead) {
         ClearBackground(c);
         DrawRectangle(0, 0, 10, 10, WHITE);
         EndDrawing();
-        Frame f = Copy(rl::ReadScreenPixels(kW, kH));
+        Frame f = Copy(batch::ReadScreenPixels(kW, kH));
         ASSERT_FALSE(f.px.empty());
         EXPECT_EQ(f.At(400, 300), c);
         EXPECT_EQ(f.At(0, 0), (WHITE));  // row 0 is the top row

@@ -45,7 +45,7 @@ inline Frame Render(const std::function<void()> &draw, Color clear = BLACK) {
     BeginDrawing();
     ClearBackground(clear);
     draw();
-    Frame f = Copy(rl::ReadScreenPixels(kW, kH));
+    Frame f = Copy(batch::ReadScreenPixels(kW, kH));
     EndDrawing();
     return f;
 }

@@ -75,7 +75,7 @@ TEST(Model, DefaultMaterial) {
     EXPECT_EQ(model.transform.m0, 1.0f);
     EXPECT_EQ(model.transform.m15, 1.0f);
     const MaterialMap &d = model.materials[0].maps[MATERIAL_MAP_DIFFUSE];
-    EXPECT_EQ(d.texture.id, rl::DefaultTextureId());
+    EXPECT_EQ(d.texture.id, batch::DefaultTextureId());
     EXPECT_EQ(d.texture.width, 1);
     EXPECT_EQ(d.texture.format, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     EXPECT_EQ(d.color, (WHITE));

@@ -11,8 +11,8 @@ TEST(NoDisplay, GraphicsCallsAreHarmless) {
     unsetenv("WAYLAND_DISPLAY");
     InitWindow(320, 200, "KIZE gfx no display");
     ASSERT_FALSE(IsWindowReady());
-    EXPECT_FALSE(rl::Ready());
-    EXPECT_EQ(rl::DefaultTextureId(), 0u);
+    EXPECT_FALSE(batch::Ready());
+    EXPECT_EQ(batch::DefaultTextureId(), 0u);
 
     unsigned char px[4] = {1, 2, 3, 255};
     Image img{std::malloc(4), 1, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
@@ -45,9 +45,9 @@ TEST(NoDisplay, GraphicsCallsAreHarmless) {
     DrawBillboard(cam, fake, Vector3{0, 2, -5}, 4, WHITE);
     EndBlendMode();
     EndMode3D();
-    EXPECT_EQ(rl::ReadScreenPixels(320, 200), nullptr);
+    EXPECT_EQ(batch::ReadScreenPixels(320, 200), nullptr);
     EndDrawing();
-    EXPECT_EQ(rl::DrawCallsThisFrame(), 0);
+    EXPECT_EQ(batch::DrawCallsThisFrame(), 0);
 
     UnloadTexture(fake);
     UnloadModel(model);

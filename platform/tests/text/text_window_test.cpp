@@ -32,7 +32,7 @@ ktest::Pixels Render(const std::function<void()> &draw) {
     ClearBackground(BLACK);
     draw();
     ktest::Pixels f(kW, kH);
-    unsigned char *p = rl::ReadScreenPixels(kW, kH);
+    unsigned char *p = batch::ReadScreenPixels(kW, kH);
     EXPECT_NE(p, nullptr) << "read-back failed";
     if (p) std::memcpy(f.px.data(), p, f.px.size() * sizeof(Color));
     std::free(p);
@@ -150,7 +150,7 @@ TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall) {
         DrawText("PRESS TO PLAY", 190, 325, 20, GREEN);
         DrawFPS(720, 420);
     });
-    EXPECT_EQ(rl::DrawCallsThisFrame(), 1);
+    EXPECT_EQ(batch::DrawCallsThisFrame(), 1);
 }
 
 // DrawFPS against DrawText of the same string: same pixels, in the colour of the rate's band

@@ -1,5 +1,6 @@
 // Audio device and sounds on SDL2's audio subsystem, with our own mixer in the device callback.
 #include "internal.h"
+#include "sdl.h"
 
 #include <SDL.h>
 
@@ -165,20 +166,20 @@ float *ToDeviceFormat(const Wave &w, unsigned &framesOut) {
 
 // exit() (a fatal log line, a library giving up) runs the static destructors while the audio
 // thread may still be mixing; the device goes first, and the thread with it.
-void StopDeviceAtExit() { mixer::StopDevice(); }
+void StopDeviceAtExit() { sdl::StopAudio(); }
 
 }  // namespace
 
-namespace mixer {
+namespace sdl {
 
-void StopDevice() {
+void StopAudio() {
     if (!state.device) return;
     SDL_CloseAudioDevice(state.device);  // waits for a running callback, then ends the thread
     state.device = 0;
     state.ready = false;
 }
 
-}  // namespace mixer
+}  // namespace sdl
 
 extern "C" {
 
@@ -238,7 +239,7 @@ void CloseAudioDevice(void) {
 
 Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
-    if (!sound::CanConvert(wave, state.ready)) return {};
+    if (!wave::CanBecomeSound(wave, state.ready)) return {};
     unsigned frames = 0;
     float *data = ToDeviceFormat(wave, frames);
     auto *b = data ? new (std::nothrow) rAudioBuffer{data, frames, 0, false, 1.0f, 0.5f} : nullptr;

@@ -1,5 +1,5 @@
 // PNG out, the same on every back end: LoadImageFromScreen, ExportImage and the encoder the
-// screenshot keys use (capture.cpp, web/capture_web.cpp). On the web the file goes into the
+// screenshots use (capture.cpp). On the web the file goes into the
 // page's in-memory file system, where LoadImage and friends can read it back.
 #include "internal.h"
 
@@ -29,11 +29,15 @@ int PngComponents(int format) {
     }
 }
 
+}  // namespace
+
+namespace png {
+
 // Writes the whole buffer or nothing: a partial file is removed.
-bool WriteFile(const char *path, const void *data, size_t size) {
+bool Save(const char *path, const unsigned char *data, int size) {
     FILE *f = fopen(path, "wb");
     if (!f) return false;
-    const bool ok = fwrite(data, 1, size, f) == size;
+    const bool ok = fwrite(data, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
     if (fclose(f) != 0 || !ok) {
         remove(path);
         return false;
@@ -41,29 +45,25 @@ bool WriteFile(const char *path, const void *data, size_t size) {
     return true;
 }
 
-}  // namespace
-
-namespace capture {
-
-unsigned char *EncodePng(const Image &image, int &size) {
+unsigned char *Encode(const Image &image, int &size) {
     const int comp = PngComponents(image.format);
     if (!image.data || image.width <= 0 || image.height <= 0 || comp == 0) return nullptr;
     return stbi_write_png_to_mem(static_cast<const unsigned char *>(image.data), image.width * comp, image.width,
                                  image.height, comp, &size);
 }
 
-void FreePng(unsigned char *png) { STBIW_FREE(png); }
+void Free(unsigned char *png) { STBIW_FREE(png); }
 
-bool WritePng(const Image &image, const char *path) {
+bool Write(const Image &image, const char *path) {
     int size = 0;
-    unsigned char *png = EncodePng(image, size);
+    unsigned char *png = Encode(image, size);
     if (!png) return false;
-    const bool ok = WriteFile(path, png, static_cast<size_t>(size));
-    FreePng(png);
+    const bool ok = Save(path, png, size);
+    Free(png);
     return ok;
 }
 
-}  // namespace capture
+}  // namespace png
 
 extern "C" {
 
@@ -71,7 +71,7 @@ Image LoadImageFromScreen(void) {
     Image image{};
     if (!core::Ready()) return image;
     const int w = GetRenderWidth(), h = GetRenderHeight();
-    image.data = rl::ReadScreenPixels(w, h);
+    image.data = batch::ReadScreenPixels(w, h);
     if (!image.data) return image;
     image.width = w;
     image.height = h;
@@ -87,7 +87,7 @@ bool ExportImage(Image image, const char *fileName) {
         TraceLog(LOG_WARNING, "IMAGE: Export image format requested not supported");
         return false;
     }
-    if (!capture::WritePng(image, fileName)) {
+    if (!png::Write(image, fileName)) {
         TraceLog(LOG_WARNING, "IMAGE: [%s] Failed to export image", fileName);
         return false;
     }

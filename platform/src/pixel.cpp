@@ -1,8 +1,8 @@
-#include "pixel_format.h"
+#include "pixel.h"
 
-namespace rl {
+namespace pixel {
 
-int PixelFormatSize(int format) {
+int FormatSize(int format) {
     switch (format) {
         case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: return 1;
         case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA:
@@ -18,4 +18,4 @@ int PixelFormatSize(int format) {
     }
 }
 
-}  // namespace rl
+}  // namespace pixel

@@ -1,16 +1,16 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
-// OpenGL 3.3 core (libepoxy) or WebGL 2, see gl_api.h. Every entry point does nothing until Init succeeded.
+// OpenGL 3.3 core (libepoxy) or WebGL 2: the back end's gl.h. Every entry point does nothing until Init succeeded.
 #include "internal.h"
-#include "pixel_format.h"
+#include "pixel.h"
 #include "raymath.h"
 
-#include "gl_api.h"
+#include "gl.h"  // the back end's (sdl/, web/)
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-namespace rl {
+namespace batch {
 namespace {
 
 constexpr int kMaxQuads = 8192;  // raylib's batch size
@@ -440,7 +440,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const unsigned char *level = static_cast<const unsigned char *>(pixels);
-    int w = width, h = height, bpp = PixelFormatSize(format);
+    int w = width, h = height, bpp = pixel::FormatSize(format);
     for (int i = 0; i < mipmaps; i++) {
         glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
         if (level) level += (size_t)w * h * bpp;
@@ -574,4 +574,4 @@ unsigned char *ReadScreenPixels(int width, int height) {
     return flipped;
 }
 
-}  // namespace rl
+}  // namespace batch

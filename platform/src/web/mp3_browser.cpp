@@ -1,4 +1,6 @@
-// Waves: MP3 decoding by the browser's own decoder (decodeAudioData), awaited through ASYNCIFY.
+// MP3 decoding by the browser's own decoder (decodeAudioData), awaited through ASYNCIFY, for
+// LoadWaveFromMemory (wave.cpp).
+#include "backend.h"
 #include "internal.h"
 
 #include <emscripten.h>
@@ -43,8 +45,10 @@ EM_ASYNC_JS(void *, JsDecodeAudio, (const unsigned char *bytes, int size, int ra
 });
 // clang-format on
 
+}  // namespace
+
 // The whole buffer as a wave without the encoder delay; an empty wave on failure.
-Wave DecodeMp3(const unsigned char *bytes, int size) {
+Wave backend::DecodeMp3(const unsigned char *bytes, int size) {
     Wave wave{};
     wave.sampleSize = 32;
     auto *block = static_cast<unsigned char *>(JsDecodeAudio(bytes, size, kDecodeRate));
@@ -68,26 +72,3 @@ Wave DecodeMp3(const unsigned char *bytes, int size) {
     free(block);
     return wave;
 }
-
-}  // namespace
-
-extern "C" {
-
-Wave LoadWaveFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
-    Wave wave{};
-    wave.sampleSize = 32;
-    const bool isMp3 = fileType && (strcmp(fileType, ".mp3") == 0 || strcmp(fileType, ".MP3") == 0);
-    if (!isMp3) {
-        TraceLog(LOG_WARNING, "WAVE: Data format not supported");
-    } else {
-        if (fileData && dataSize > 0) wave = DecodeMp3(fileData, dataSize);
-        if (!wave.data) TraceLog(LOG_WARNING, "WAVE: Failed to load MP3 data");
-    }
-    TraceLog(LOG_INFO, "WAVE: Data loaded successfully (%i Hz, %i bit, %i channels)", (int)wave.sampleRate,
-             (int)wave.sampleSize, (int)wave.channels);
-    return wave;
-}
-
-void UnloadWave(Wave wave) { free(wave.data); }
-
-}  // extern "C"

@@ -1,4 +1,5 @@
-// Waves: MP3 decoding from memory with libmpg123 (LoadWaveFromMemory, UnloadWave).
+// MP3 decoding from memory with libmpg123, for LoadWaveFromMemory (wave.cpp).
+#include "backend.h"
 #include "internal.h"
 
 #include <mpg123.h>
@@ -40,7 +41,7 @@ bool Append(Decoded &d, size_t &capacityFrames, const float *pcm, size_t frames)
 
 // Decodes the whole buffer to interleaved 32-bit floats at the stream's own rate and
 // channel count, with the start-up delay removed. Empty result on any failure.
-Decoded DecodeMp3(const unsigned char *bytes, size_t size) {
+Decoded DecodeStream(const unsigned char *bytes, size_t size) {
     static const int initialised = mpg123_init();  // a no-op in new versions, needed in old ones
     (void)initialised;
 
@@ -103,30 +104,13 @@ Decoded DecodeMp3(const unsigned char *bytes, size_t size) {
 
 }  // namespace
 
-extern "C" {
-
-Wave LoadWaveFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
+Wave backend::DecodeMp3(const unsigned char *bytes, int size) {
+    const Decoded d = DecodeStream(bytes, static_cast<size_t>(size));
     Wave wave{};
-    wave.sampleSize = 32;  // raylib keeps this even when decoding fails
-    const bool isMp3 = fileType && (strcmp(fileType, ".mp3") == 0 || strcmp(fileType, ".MP3") == 0);
-    if (!isMp3) {
-        TraceLog(LOG_WARNING, "WAVE: Data format not supported");
-    } else {
-        const Decoded d = (fileData && dataSize > 0) ? DecodeMp3(fileData, static_cast<size_t>(dataSize)) : Decoded{};
-        if (!d.data) {
-            TraceLog(LOG_WARNING, "WAVE: Failed to load MP3 data");
-        } else {
-            wave.data = d.data;
-            wave.frameCount = static_cast<unsigned>(d.frames);
-            wave.sampleRate = static_cast<unsigned>(d.rate);
-            wave.channels = static_cast<unsigned>(d.channels);
-        }
-    }
-    TraceLog(LOG_INFO, "WAVE: Data loaded successfully (%i Hz, %i bit, %i channels)", (int)wave.sampleRate,
-             (int)wave.sampleSize, (int)wave.channels);
+    wave.sampleSize = 32;
+    wave.data = d.data;
+    wave.frameCount = static_cast<unsigned>(d.frames);
+    wave.sampleRate = static_cast<unsigned>(d.rate);
+    wave.channels = static_cast<unsigned>(d.channels);
     return wave;
 }
-
-void UnloadWave(Wave wave) { free(wave.data); }
-
-}  // extern "C"

@@ -1,6 +1,7 @@
 // Desktop keyboard and mouse: SDL events translated to raylib's keys and buttons and fed to the
-// shared state (input_state.cpp); the cursor through SDL. Gamepads: gamepad.cpp.
+// shared state (input_state.cpp); the cursor through SDL. Gamepads: gamepad_sdl.cpp.
 #include "internal.h"
+#include "sdl.h"
 
 #include <SDL.h>
 
@@ -77,8 +78,6 @@ int ButtonFromSdl(Uint8 b) {
     }
 }
 
-SDL_Window *Win() { return static_cast<SDL_Window *>(core::Window()); }
-
 void Centre(int &x, int &y) {
     x = core::ScreenWidth() / 2;
     y = core::ScreenHeight() / 2;
@@ -86,10 +85,10 @@ void Centre(int &x, int &y) {
 
 }  // namespace
 
-namespace input {
+namespace sdl {
 
-void HandleEvent(const void *sdlEvent) {
-    const SDL_Event &e = *static_cast<const SDL_Event *>(sdlEvent);
+void HandleInputEvent(const SDL_Event &e) {
+    using namespace input;
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat == 0) KeyDown(KeyFromScancode(e.key.keysym.scancode));
@@ -111,17 +110,17 @@ void HandleEvent(const void *sdlEvent) {
             Wheel((wx < 0 ? -wx : wx) > (wy < 0 ? -wy : wy) ? wx : wy);
             break;
         }
-        default: gamepad::HandleEvent(sdlEvent); break;
+        default: HandleGamepadEvent(e); break;
     }
 }
 
-}  // namespace input
+}  // namespace sdl
 
 extern "C" {
 
 void SetMousePosition(int x, int y) {
     input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
-    if (core::Ready() && !input::Relative()) SDL_WarpMouseInWindow(Win(), x, y);
+    if (core::Ready() && !input::Relative()) SDL_WarpMouseInWindow(sdl::Window(), x, y);
 }
 
 void ShowCursor(void) {

@@ -2,7 +2,9 @@
 // while the audio thread is still mixing, and the static state it reads is torn down under it
 // (a crash about half the time). Ours stop the audio device first, say what happened in one
 // line on stderr, and end with status 1 without running any destructor. Kept apart from
-// core.cpp because Xlib's names (Font, Status, ...) clash with raylib.h's.
+// window_sdl.cpp because Xlib's names (Font, Status, ...) clash with raylib.h's.
+#include "sdl.h"
+
 #include <X11/Xlib.h>
 
 #include <errno.h>
@@ -11,18 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-// Declared here rather than through internal.h, which includes raylib.h.
-namespace mixer {
-void StopDevice();
-}
-namespace display {
-void InstallLostHandlers();
-}
-
 namespace {
 
 [[noreturn]] void EndGame(const char *what) {
-    mixer::StopDevice();
+    sdl::StopAudio();
     std::fflush(stdout);
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what);
     _exit(1);
@@ -43,12 +37,12 @@ int OnProtocolError(Display *display, XErrorEvent *event) {
 
 }  // namespace
 
-namespace display {
+namespace sdl {
 
 // Called once the video subsystem is up, so that SDL's own handler is replaced, not ours.
-void InstallLostHandlers() {
+void InstallDisplayLostHandlers() {
     XSetIOErrorHandler(OnConnectionLost);
     XSetErrorHandler(OnProtocolError);
 }
 
-}  // namespace display
+}  // namespace sdl

@@ -1,0 +1,25 @@
+// What only the desktop back end (SDL2, OpenGL 3.3, Xlib) has, shared between its files. Kept free
+// of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_lost.cpp.
+#pragma once
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace sdl {
+
+SDL_Window *Window();  // the game's window, or nullptr (window_sdl.cpp)
+
+// Keyboard, mouse and gamepads (input_sdl.cpp, gamepad_sdl.cpp), fed one SDL event at a time by Poll.
+void HandleInputEvent(const SDL_Event &event);
+void StartGamepads();  // with the window: pads are taken from the first poll on
+void StopGamepads();
+void PollGamepads();  // at the start of each poll, before the events
+void HandleGamepadEvent(const SDL_Event &event);
+
+void StopAudio();  // closes the device and ends its thread; sounds stay loaded but silent (audio_sdl.cpp)
+
+// Losing the X display (display_lost.cpp): Xlib's fatal handlers replaced by ones that stop the
+// audio first and end the process with one stderr line and status 1.
+void InstallDisplayLostHandlers();  // after SDL's video subsystem is up
+
+}  // namespace sdl

@@ -1,0 +1,217 @@
+// The desktop's window, GL 3.3 context, event poll, frame wait and clock, on SDL2: the back-end
+// verbs the frame sequence (core.cpp) calls.
+#include "backend.h"
+#include "internal.h"
+#include "sdl.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Started with a standard descriptor closed (`kize >&-`), the next file or socket opened would
+// take its number: the X connection would become stdout and the log would be written into it.
+// So, before anything else runs, each closed one of 0-2 is opened on /dev/null.
+__attribute__((constructor(101))) void OpenClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {  // cannot happen while fd is the lowest free number
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+struct WindowState {
+    SDL_Window *window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoInit = false;  // we own one reference to SDL's video subsystem
+    bool resizable = false;
+    int screenWidth = 0, screenHeight = 0;
+    double counterPeriod = 0;  // seconds per tick of SDL's performance counter
+};
+
+WindowState state;
+
+double MonotonicSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void SleepSeconds(double s) {
+    if (s <= 0) return;
+    timespec req;
+    req.tv_sec = static_cast<time_t>(s);
+    req.tv_nsec = static_cast<long>((s - static_cast<double>(req.tv_sec)) * 1e9);
+    while (nanosleep(&req, &req) == -1) {}
+}
+
+// The displays the video start-up tried, for its failure message.
+std::string WhatWasTried() {
+    const char *x11 = getenv("DISPLAY");
+    const char *wayland = getenv("WAYLAND_DISPLAY");
+    const bool haveX11 = x11 && x11[0];
+    const bool haveWayland = wayland && wayland[0];
+    std::string tried = haveX11 ? std::string("cannot connect to display ") + x11 : "DISPLAY is not set";
+    if (haveWayland)
+        tried += std::string(", and cannot connect to Wayland display ") + wayland;
+    else if (!haveX11)
+        tried += " and neither is WAYLAND_DISPLAY";
+    return tried;
+}
+
+// Without a window manager any program can resize our window. A window that is not resizable
+// is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
+void KeepWindowSize(int width, int height) {
+    if (state.resizable || (width == state.screenWidth && height == state.screenHeight)) return;
+    TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
+             state.screenWidth, state.screenHeight);
+    SDL_SetWindowSize(state.window, state.screenWidth, state.screenHeight);
+}
+
+}  // namespace
+
+namespace backend {
+
+const char *const kName = "DESKTOP (SDL)";
+const char *const kRenderer = "OpenGL";
+const bool kExitKeyQuits = true;
+
+// Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
+bool Open(int width, int height, const char *title, unsigned int flags, WindowSize &size) {
+    // Without this, SDL falls back to its "offscreen" driver and a game would run with no visible window.
+    // Wayland is tried only when a compositor is announced, so libwayland prints nothing otherwise.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", WhatWasTried().c_str(), SDL_GetError());
+        return false;
+    }
+    state.videoInit = true;
+    if (strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) sdl::InstallDisplayLostHandlers();
+
+    SDL_DisplayMode mode;
+    const bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (haveMode) {
+        if (width <= 0) width = mode.w;
+        if (height <= 0) height = mode.h;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (flags & FLAG_MSAA_4X_HINT) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    }
+
+    Uint32 windowFlags = SDL_WINDOW_OPENGL;
+    windowFlags |= (flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
+    if (flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
+    if (flags & FLAG_WINDOW_TOPMOST) windowFlags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (flags & FLAG_FULLSCREEN_MODE) windowFlags |= SDL_WINDOW_FULLSCREEN;
+
+    state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags);
+    if (!state.window) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", SDL_GetError());
+        return false;
+    }
+    state.context = SDL_GL_CreateContext(state.window);
+    if (!state.context) {
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(state.window, state.context);
+    // Xvfb cannot sync to a display, so failing here is normal; the frame limiter paces on its own.
+    SDL_GL_SetSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
+
+    state.resizable = (flags & FLAG_WINDOW_RESIZABLE) != 0;
+    state.screenWidth = size.screenWidth = width;
+    state.screenHeight = size.screenHeight = height;
+    SDL_GL_GetDrawableSize(state.window, &size.renderWidth, &size.renderHeight);
+    if (size.renderWidth <= 0 || size.renderHeight <= 0) {
+        size.renderWidth = width;
+        size.renderHeight = height;
+    }
+
+    TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
+    if (haveMode) TraceLog(LOG_INFO, "    > Display size: %i x %i", mode.w, mode.h);
+    TraceLog(LOG_INFO, "    > Screen size:  %i x %i", size.screenWidth, size.screenHeight);
+    TraceLog(LOG_INFO, "    > Render size:  %i x %i", size.renderWidth, size.renderHeight);
+    TraceLog(LOG_INFO, "    > Viewport offsets: %i, %i", 0, 0);
+    return true;
+}
+
+void Close() {
+    if (state.context) SDL_GL_DeleteContext(state.context);
+    if (state.window) SDL_DestroyWindow(state.window);
+    if (state.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state = WindowState{};
+}
+
+double Clock() {
+    if (state.counterPeriod == 0) state.counterPeriod = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) * state.counterPeriod;
+}
+
+void StartInput() { sdl::StartGamepads(); }
+void StopInput() { sdl::StopGamepads(); }
+
+void Present() { SDL_GL_SwapWindow(state.window); }
+
+bool WaitForFrame(double target, double elapsed) {
+    if (elapsed >= target) return false;
+    WaitTime(target - elapsed);
+    return true;
+}
+
+bool Poll() {
+    input::BeginPoll();
+    sdl::PollGamepads();
+    bool closeRequest = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            closeRequest = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            closeRequest = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepWindowSize(event.window.data1, event.window.data2);
+        } else {
+            sdl::HandleInputEvent(event);
+        }
+    }
+    return closeRequest;
+}
+
+}  // namespace backend
+
+SDL_Window *sdl::Window() { return state.window; }
+
+extern "C" {
+
+// Sleeps, then spins the last stretch: nanosleep alone wakes a little late (0.1-0.4 ms
+// measured under Xvfb). raylib spins the last 5 %, which at 60 FPS is 0.8 ms a frame, about
+// 5 % of a core; spinning at most 0.25 ms keeps the limiter under 2 % with the same pacing.
+// Uses its own clock so that it also works before InitWindow.
+void WaitTime(double seconds) {
+    if (!(seconds > 0)) return;
+    constexpr double kMaxSpinSeconds = 0.00025;
+    const double destination = MonotonicSeconds() + seconds;
+    SleepSeconds(seconds - std::fmin(seconds * 0.05, kMaxSpinSeconds));
+    while (MonotonicSeconds() < destination) {}
+}
+
+}  // extern "C"
