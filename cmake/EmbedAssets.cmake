@@ -29,8 +29,8 @@ function(kize_embed_files)
         VERBATIM)
 endfunction()
 
-set(KIZE_ASSETS_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
-kize_embed_files(SOURCE ${KIZE_ASSETS_DIR}/assets.c HEADER ${KIZE_ASSETS_DIR}/assets.h FILES ${KIZE_ASSET_PATHS})
+set(KIZE_EMBED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
+kize_embed_files(SOURCE ${KIZE_EMBED_DIR}/assets.c HEADER ${KIZE_EMBED_DIR}/assets.h FILES ${KIZE_ASSET_PATHS})
 
-add_library(kize_assets STATIC ${KIZE_ASSETS_DIR}/assets.c ${KIZE_ASSETS_DIR}/assets.h)
-target_include_directories(kize_assets PUBLIC ${KIZE_ASSETS_DIR})
+add_library(kize_assets STATIC ${KIZE_EMBED_DIR}/assets.c ${KIZE_EMBED_DIR}/assets.h)
+target_include_directories(kize_assets PUBLIC ${KIZE_EMBED_DIR})

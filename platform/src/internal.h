@@ -104,6 +104,7 @@ void DisconnectAll();
 // Making a Wave and a Sound of a wave (wave.cpp), the same on every back end.
 namespace wave {
 bool CanBecomeSound(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines
+float SampleAt(const Wave &wave, size_t index);           // -1..1, whatever the sample size
 }  // namespace wave
 
 // The default font (text.cpp).

@@ -8,6 +8,15 @@
 
 namespace wave {
 
+// One sample of an 8-, 16- or 32-bit wave as a float in -1..1.
+float SampleAt(const Wave &w, size_t index) {
+    switch (w.sampleSize) {
+        case 8: return (static_cast<const unsigned char *>(w.data)[index] - 128) / 128.0f;
+        case 16: return static_cast<const short *>(w.data)[index] / 32768.0f;
+        default: return static_cast<const float *>(w.data)[index];
+    }
+}
+
 bool CanBecomeSound(const Wave &wave, bool deviceReady) {
     const bool usable = wave.frameCount > 0 && wave.sampleRate > 0 && wave.channels > 0 &&
                         (wave.sampleSize == 8 || wave.sampleSize == 16 || wave.sampleSize == 32);

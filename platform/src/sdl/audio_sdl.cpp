@@ -118,20 +118,12 @@ void MixCallback(void *, Uint8 *stream, int len) {
     Limit(out, frames);
 }
 
-float SampleAt(const Wave &w, size_t index) {
-    switch (w.sampleSize) {
-        case 8: return (static_cast<const unsigned char *>(w.data)[index] - 128) / 128.0f;
-        case 16: return static_cast<const short *>(w.data)[index] / 32768.0f;
-        default: return static_cast<const float *>(w.data)[index];
-    }
-}
-
 // The whole wave as float32 stereo at the device rate (mono goes to both channels; a rate
 // other than the device's is resampled linearly). nullptr when out of memory.
 float *ToDeviceFormat(const Wave &w, unsigned &framesOut) {
     const size_t inFrames = w.frameCount;
     const unsigned ch = w.channels;
-    auto channel = [&](size_t frame, unsigned c) { return SampleAt(w, frame * ch + std::min(c, ch - 1)); };
+    auto channel = [&](size_t frame, unsigned c) { return wave::SampleAt(w, frame * ch + std::min(c, ch - 1)); };
 
     size_t outFrames = inFrames;
     if (w.sampleRate != kDeviceRate)

@@ -120,21 +120,13 @@ EM_JS(int, JsSoundPlaying, (int id), {
 });
 // clang-format on
 
-float SampleAt(const Wave &w, size_t index) {
-    switch (w.sampleSize) {
-        case 8: return (static_cast<const unsigned char *>(w.data)[index] - 128) / 128.0f;
-        case 16: return static_cast<const short *>(w.data)[index] / 32768.0f;
-        default: return static_cast<const float *>(w.data)[index];
-    }
-}
-
 // The wave as interleaved float32 stereo at its own rate; Web Audio resamples on playback.
 float *ToStereoFloat(const Wave &w) {
     auto *out = static_cast<float *>(malloc(static_cast<size_t>(w.frameCount) * kDeviceChannels * sizeof(float)));
     if (!out) return nullptr;
     for (size_t i = 0; i < w.frameCount; i++)
         for (unsigned c = 0; c < kDeviceChannels; c++)
-            out[kDeviceChannels * i + c] = SampleAt(w, i * w.channels + (c < w.channels ? c : w.channels - 1));
+            out[kDeviceChannels * i + c] = wave::SampleAt(w, i * w.channels + (c < w.channels ? c : w.channels - 1));
     return out;
 }
 

@@ -65,9 +65,10 @@ namespace web {
 void FrameDrawn(unsigned long long frame) { JsFrameDrawn(static_cast<double>(frame)); }
 void FrameStarted(unsigned long long frame, double frameSeconds) {
     if (!JsHookOpen()) return;
-    int keys[16];
+    constexpr int kMostKeys = 16;  // keys reported held at once; more than a hand holds
+    int keys[kMostKeys];
     int n = 0;
-    for (int k = 1; k < 512 && n < 16; k++)
+    for (int k = KEY_SPACE; k <= KEY_KB_MENU && n < kMostKeys; k++)
         if (IsKeyDown(k)) keys[n++] = k;
     const Vector2 mouse = GetMousePosition();
     JsFrameStarted(static_cast<double>(frame), frameSeconds, keys, n, mouse.x, mouse.y);
