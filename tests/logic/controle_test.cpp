@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../platform/tests/common/virtual_pad.h"
+#include "virtual_pad.h"
 #include "auxiliar.h"
 #include "controle.h"
 #include "janela.h"

@@ -3,7 +3,7 @@
 // the camera, and checks the walk (5.4 units/s) or turn (0.36 rad/s at full stick) against it.
 // Real keys from xdotool show that the keyboard keeps working beside a pad.
 #include "raylib.h"
-#include "../common/virtual_pad.h"
+#include "virtual_pad.h"
 #include "frames.h"
 #include "x_driver.h"
 #include "raymath.h"
