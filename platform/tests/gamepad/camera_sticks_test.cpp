@@ -12,25 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
+using ktest::Frame;
+using ktest::StepUntil;
 using vpad::VirtualPad;
 
 constexpr const char *kTitle = "KIZE gamepad camera";
 constexpr float kWalk = 5.4f;        // world units per second
 constexpr float kStickTurn = 0.36f;  // rad per second at full deflection
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
-
-bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
 
 // Steps at least one frame (so the pad's latest change is polled) and until no stray pointer
 // motion is in the frame, so that only the stick turns the camera.

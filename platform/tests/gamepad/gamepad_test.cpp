@@ -11,14 +11,9 @@
 
 namespace {
 
+using ktest::Frame;
 using vpad::Deliver;
 using vpad::VirtualPad;
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
 
 class Gamepad : public testing::Test {
 protected:
