@@ -7,9 +7,8 @@ set(KIZE_ASSET_FILES
 set(KIZE_ASSET_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 list(TRANSFORM KIZE_ASSET_FILES PREPEND ${KIZE_ASSET_DIR}/ OUTPUT_VARIABLE KIZE_ASSET_PATHS)
 
-add_executable(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
-# The generator runs on the build machine; keep sanitizers out of it.
-set_target_properties(kize_embed PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
+# The generator runs on the build machine.
+kize_host_tool(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
 if(EMSCRIPTEN)  # built by emcc too: it runs under node (the toolchain's emulator) on the real files
     # (synchronous start-up: this node has fetch(), which cannot read the .wasm from a path)
     set_target_properties(kize_embed PROPERTIES LINK_OPTIONS "-sNODERAWFS=1;-sENVIRONMENT=node;-sWASM_ASYNC_COMPILATION=0")

@@ -3,6 +3,8 @@
 // whose length must match the time recorded and which must survive the game being closed.
 #include "hostile.h"
 
+#include "frames.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,16 +29,18 @@ std::vector<std::string> SavedPaths(const std::string &log) {
 
 // The second window titled KIZE, once it is mapped.
 std::string OtherWindow(const std::string &first) {
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < end) {
-        std::string ids;
-        ktest::Shell("xdotool search --onlyvisible --name '^KIZE$' 2>/dev/null", &ids);
-        std::istringstream in(ids);
-        for (std::string id; in >> id;)
-            if (id != first) return id;
-        std::this_thread::sleep_for(50ms);
-    }
-    return {};
+    std::string other;
+    ktest::WaitUntil(
+        [&] {
+            std::string ids;
+            ktest::Shell("xdotool search --onlyvisible --name '^KIZE$' 2>/dev/null", &ids);
+            std::istringstream in(ids);
+            for (std::string id; other.empty() && in >> id;)
+                if (id != first) other = id;
+            return !other.empty();
+        },
+        60s, 50ms);
+    return other;
 }
 
 // Two copies of the game in one directory press F12 in the same instant, round after round:
@@ -172,9 +176,7 @@ TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame) {
     ASSERT_TRUE(
         game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " + std::to_string(height)))
         << game.Stdout();
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (Geometry(game.Window()) != "800x450" && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
+    ktest::WaitUntil([&] { return Geometry(game.Window()) == "800x450"; }, 60s, 50ms);
     ASSERT_EQ(Geometry(game.Window()), "800x450");
 
     const std::optional<Picture> shot = game.Screenshot();

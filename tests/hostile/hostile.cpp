@@ -1,5 +1,7 @@
 #include "hostile.h"
 
+#include "frames.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,7 +12,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -63,12 +64,9 @@ int WindowPid(const std::string &window) {
 }
 
 std::optional<Picture> WaitForPicture(const fs::path &file, std::chrono::seconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    for (;;) {
-        if (std::optional<Picture> picture = ktest::LoadPixels(file.string())) return picture;
-        if (std::chrono::steady_clock::now() > end) return std::nullopt;
-        std::this_thread::sleep_for(20ms);
-    }
+    std::optional<Picture> picture;
+    ktest::WaitUntil([&] { return (picture = ktest::LoadPixels(file.string())).has_value(); }, deadline, 20ms);
+    return picture;
 }
 
 PrivateX::PrivateX() {

@@ -5,23 +5,19 @@
 #include <memory>
 #include <vector>
 
-#include "../../platform/tests/common/virtual_pad.h"
 #include "auxiliar.h"
 #include "controle.h"
+#include "frames.h"
 #include "janela.h"
 #include "raylib.h"
+#include "virtual_pad.h"
 
 namespace {
 
+using ktest::Frame;
 using vpad::VirtualPad;
 
 constexpr float dt = 1.0f / 60.0f;
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
 
 // One way to press: a button in SDL's order, or (button < 0) the right trigger pulled all the way.
 struct Prensa {

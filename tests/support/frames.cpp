@@ -16,11 +16,19 @@ bool StepUntil(const std::function<void()> &frame, const std::function<bool()> &
     return false;
 }
 
-bool WaitUntil(const std::function<bool()> &done, std::chrono::seconds guard) {
+void Frame() {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    EndDrawing();
+}
+
+bool StepUntil(const std::function<bool()> &done, std::chrono::seconds guard) { return StepUntil(Frame, done, guard); }
+
+bool WaitUntil(const std::function<bool()> &done, std::chrono::seconds guard, std::chrono::milliseconds every) {
     const auto deadline = std::chrono::steady_clock::now() + guard;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(every);
     }
     return true;
 }

@@ -14,9 +14,15 @@ constexpr std::chrono::seconds kHangGuard{120};
 bool StepUntil(const std::function<void()> &frame, const std::function<bool()> &done,
                std::chrono::seconds guard = kHangGuard);
 
-// Polls done() every millisecond (for states that no frame of ours drives: a file growing,
-// a sound ending); false only when the hang guard passes.
-bool WaitUntil(const std::function<bool()> &done, std::chrono::seconds guard = kHangGuard);
+// One frame that only clears the window: enough for the layer to poll its input.
+void Frame();
+// Steps such frames until done() holds after a poll; false only when the hang guard passes.
+bool StepUntil(const std::function<bool()> &done, std::chrono::seconds guard = kHangGuard);
+
+// Polls done() every `every` (for states that no frame of ours drives: a file growing, a sound
+// ending, another program's window); false only when the hang guard passes.
+bool WaitUntil(const std::function<bool()> &done, std::chrono::seconds guard = kHangGuard,
+               std::chrono::milliseconds every = std::chrono::milliseconds(1));
 
 // A window for tests that drive it with real X input: opened at the given size, title and
 // frame rate, found on the X server, focused and with the pointer at (pointerX, pointerY).

@@ -31,6 +31,8 @@ struct Pixels {
     Pixels(int w, int h) : width(w), height(h), px(std::size_t(w) * h) {}
     bool Empty() const { return px.empty(); }
     Box Whole() const { return {0, 0, width, height}; }
+    Box Row(int y) const { return {0, y, width, y + 1}; }
+    Box Column(int x) const { return {x, 0, x + 1, height}; }
     Color At(int x, int y) const { return px[std::size_t(y) * width + x]; }
     void Set(int x, int y, Color c) { px[std::size_t(y) * width + x] = c; }
 
@@ -63,6 +65,12 @@ struct Pixels {
         return BoxIf([c](Color p) { return SameRgb(p, c); }, region);
     }
     Box BoxOf(Color c) const { return BoxOf(c, Whole()); }
+    // Exact RGBA counts, for pictures whose alpha is the test's own (the layer's read-back of
+    // what a test drew with alpha on purpose).
+    int CountRgba(Color c, Box region) const {
+        return CountIf([c](Color p) { return SameRgba(p, c); }, region);
+    }
+    int CountRgba(Color c) const { return CountRgba(c, Whole()); }
 };
 
 // The frame just presented, read with the API's own LoadImageFromScreen; empty on failure.

@@ -1,4 +1,4 @@
-"""Drives the web build in a real headless Chromium: serves build-web/ on 127.0.0.1, opens the
+"""Drives the web build in a real headless Chromium: serves the built page on 127.0.0.1, opens the
 page with ?test (the page's test hook), sends input as real browser events through the DevTools
 protocol, and reads frames the game drew back from the hook. Waits are on the game's own frame
 counter; the wall-clock deadlines only stop a hang."""
@@ -80,7 +80,7 @@ class _Quiet(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """build-web/ on 127.0.0.1 at a free port, as scripts/web.sh serves it."""
+    """A built page's folder on 127.0.0.1 at a free port, as scripts/web.sh serves it."""
 
     def __init__(self, root):
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(_Quiet, directory=root))

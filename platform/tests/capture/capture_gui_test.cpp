@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
@@ -43,8 +42,6 @@ void Frame() {
     EndDrawing();
 }
 
-bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
-
 void Xdo(const std::string &arguments) { EXPECT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
@@ -60,7 +57,7 @@ std::string ReadAll(const std::string &path) {
 std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
     if (withCtrl) {
         Xdo("keydown Control_L");
-        EXPECT_TRUE(StepUntil([] { return IsKeyDown(KEY_LEFT_CONTROL); }));
+        EXPECT_TRUE(ktest::StepUntil(Frame, [] { return IsKeyDown(KEY_LEFT_CONTROL); }));
     }
     Xdo("keydown F12");
     std::string log;
@@ -75,7 +72,7 @@ std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
     EXPECT_TRUE(seen) << "F12 never arrived";
     Xdo("keyup F12");
     if (withCtrl) Xdo("keyup Control_L");
-    EXPECT_TRUE(StepUntil([] { return !IsKeyDown(KEY_F12) && !IsKeyDown(KEY_LEFT_CONTROL); }));
+    EXPECT_TRUE(ktest::StepUntil(Frame, [] { return !IsKeyDown(KEY_F12) && !IsKeyDown(KEY_LEFT_CONTROL); }));
     return log;
 }
 

@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using ktest::Frame;
 using ktest::ShellOutput;
+using ktest::StepUntil;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
@@ -28,15 +29,6 @@ struct {
     int fps = -1;
     double time = -1;
 } atStart;
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(RAYWHITE);
-    EndDrawing();
-}
-
-// Steps frames until done() holds after a poll.
-bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
 
 void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
 

@@ -3,7 +3,7 @@
 // the camera, and checks the walk (5.4 units/s) or turn (0.36 rad/s at full stick) against it.
 // Real keys from xdotool show that the keyboard keeps working beside a pad.
 #include "raylib.h"
-#include "../common/virtual_pad.h"
+#include "virtual_pad.h"
 #include "frames.h"
 #include "x_driver.h"
 #include "raymath.h"
@@ -12,25 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
+using ktest::Frame;
+using ktest::StepUntil;
 using vpad::VirtualPad;
 
 constexpr const char *kTitle = "KIZE gamepad camera";
 constexpr float kWalk = 5.4f;        // world units per second
 constexpr float kStickTurn = 0.36f;  // rad per second at full deflection
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
-
-bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
 
 // Steps at least one frame (so the pad's latest change is polled) and until no stray pointer
 // motion is in the frame, so that only the stick turns the camera.

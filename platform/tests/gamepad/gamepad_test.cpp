@@ -3,7 +3,7 @@
 // the very next poll (the virtual pad is in this process), so the tests count frames exactly.
 #include "raylib.h"
 #include "frames.h"
-#include "../common/virtual_pad.h"
+#include "virtual_pad.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,9 @@
 
 namespace {
 
+using ktest::Frame;
 using vpad::Deliver;
 using vpad::VirtualPad;
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
 
 class Gamepad : public testing::Test {
 protected:

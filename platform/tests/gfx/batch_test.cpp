@@ -31,7 +31,7 @@ TEST(Batch, ConsecutiveQuadsOfOneTextureAreOneDrawCall) {
 
 TEST(Batch, ATextureChangeStartsANewDrawCall) {
     Texture2D a = MakeTexture(1, 1, {RED}), b = MakeTexture(1, 1, {GREEN});
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             DrawTexture(a, 0, 0, WHITE);
             DrawTexture(b, 1, 0, WHITE);
@@ -96,13 +96,13 @@ TEST(Batch, SubmitPoints) {
 
 TEST(Batch, AFullBatchIsSubmittedAndNothingIsLost) {
     // 9000 one-pixel quads overflow the 8192-quad batch once.
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [] {
             for (int i = 0; i < 9000; i++) DrawPixel(i % 800, i / 800, GREEN);
         },
         BG);
     EXPECT_EQ(batch::DrawCallsThisFrame(), 2);
-    EXPECT_EQ(f.Count(GREEN), 9000);
+    EXPECT_EQ(f.CountRgba(GREEN), 9000);
     EXPECT_EQ(f.At(199, 11), (GREEN));  // the 9000th quad
 }
 
@@ -112,7 +112,7 @@ TEST(ReadBack, AfterEndDrawingTheFrameJustPresentedIsRead) {
         ClearBackground(c);
         DrawRectangle(0, 0, 10, 10, WHITE);
         EndDrawing();
-        Frame f = Copy(batch::ReadScreenPixels(kW, kH));
+        ktest::Pixels f = Copy(batch::ReadScreenPixels(kW, kH));
         ASSERT_FALSE(f.px.empty());
         EXPECT_EQ(f.At(400, 300), c);
         EXPECT_EQ(f.At(0, 0), (WHITE));  // row 0 is the top row
@@ -121,7 +121,7 @@ TEST(ReadBack, AfterEndDrawingTheFrameJustPresentedIsRead) {
 }
 
 TEST(ReadBack, InsideTheBlockQueuedQuadsAreIncludedAndAlphaIsOpaque) {
-    Frame f = Render([] { DrawRectangle(5, 5, 2, 2, Color{255, 0, 0, 100}); }, Color{0, 0, 0, 0});
+    ktest::Pixels f = Render([] { DrawRectangle(5, 5, 2, 2, Color{255, 0, 0, 100}); }, Color{0, 0, 0, 0});
     Color c = f.At(5, 5);
     EXPECT_NEAR(c.r, 100, 1);
     EXPECT_EQ(c.a, 255);

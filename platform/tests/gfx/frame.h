@@ -14,23 +14,12 @@
 
 constexpr int kW = 800, kH = 450;
 
-// The shared picture type, counted by exact RGBA (these tests draw with alpha on purpose).
-struct Frame : ktest::Pixels {
-    Frame() : ktest::Pixels(kW, kH) {}
-    int CountRow(int y, Color c) const {
-        return CountIf([c](Color p) { return p == c; }, {0, y, kW, y + 1});
-    }
-    int CountColumn(int x, Color c) const {
-        return CountIf([c](Color p) { return p == c; }, {x, 0, x + 1, kH});
-    }
-    int Count(Color c) const {
-        return CountIf([c](Color p) { return p == c; }, Whole());
-    }
-};
+// Pictures are the shared ktest::Pixels. These tests draw with alpha on purpose, so they compare
+// exact RGBA: `==` on colours and CountRgba, never the RGB-only Count.
 
-// Takes the layer's read-back (freed here); an all-zero frame when there was none.
-inline Frame Copy(unsigned char *pixels) {
-    Frame f;
+// Takes the layer's read-back (freed here); an all-zero picture when there was none.
+inline ktest::Pixels Copy(unsigned char *pixels) {
+    ktest::Pixels f(kW, kH);
     if (pixels) {
         std::memcpy(f.px.data(), pixels, f.px.size() * sizeof(Color));
         std::free(pixels);
@@ -41,11 +30,11 @@ inline Frame Copy(unsigned char *pixels) {
 }
 
 // One drawing block: clear, draw, read back inside the block (the back buffer), end.
-inline Frame Render(const std::function<void()> &draw, Color clear = BLACK) {
+inline ktest::Pixels Render(const std::function<void()> &draw, Color clear = BLACK) {
     BeginDrawing();
     ClearBackground(clear);
     draw();
-    Frame f = Copy(batch::ReadScreenPixels(kW, kH));
+    ktest::Pixels f = Copy(batch::ReadScreenPixels(kW, kH));
     EndDrawing();
     return f;
 }

@@ -22,7 +22,7 @@ Camera GameCamera() {
 struct Span {
     int first = -1, last = -1, count = 0;
 };
-Span ColumnSpan(const Frame &f, int x, Color c) {
+Span ColumnSpan(const ktest::Pixels &f, int x, Color c) {
     Span s;
     for (int y = 0; y < kH; y++)
         if (f.At(x, y) == c) {
@@ -32,7 +32,7 @@ Span ColumnSpan(const Frame &f, int x, Color c) {
         }
     return s;
 }
-Span RowSpan(const Frame &f, int y, Color c) {
+Span RowSpan(const ktest::Pixels &f, int y, Color c) {
     Span s;
     for (int x = 0; x < kW; x++)
         if (f.At(x, y) == c) {
@@ -90,7 +90,7 @@ TEST(Model, FloorFromTheGameCamera) {
     Texture2D stone = MakeTexture(2, 2, {STONE, STONE, STONE, STONE});
     Model floor = LoadModelFromMesh(GenMeshPlane(100, 100, 1, 1));
     floor.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = stone;
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             BeginMode3D(GameCamera());
             DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
@@ -109,14 +109,14 @@ TEST(Model, FloorFromTheGameCamera) {
     // Seen from below, the plane is culled.
     Camera below = GameCamera();
     below.position.y = below.target.y = -2;
-    Frame g = Render(
+    ktest::Pixels g = Render(
         [&] {
             BeginMode3D(below);
             DrawModel(floor, Vector3{0, 0, 0}, 1.0f, WHITE);
             EndMode3D();
         },
         BG);
-    EXPECT_EQ(g.Count(BG), kW * kH);
+    EXPECT_EQ(g.CountRgba(BG), kW * kH);
     UnloadModel(floor);
     UnloadTexture(stone);
 }
@@ -146,7 +146,7 @@ TEST(Model, UnloadModelKeepsASharedTexture) {
     UnloadModel(m);
     Texture2D other = MakeTexture(1, 1, {R});  // would reuse the id if stone had been deleted
     EXPECT_NE(other.id, stone.id);
-    Frame f = Render([&] { DrawTextureEx(stone, Vector2{5, 5}, 0, 3, WHITE); }, BG);
+    ktest::Pixels f = Render([&] { DrawTextureEx(stone, Vector2{5, 5}, 0, 3, WHITE); }, BG);
     EXPECT_EQ(f.At(6, 6), STONE);
     UnloadTexture(other);
     UnloadTexture(stone);
@@ -154,7 +154,7 @@ TEST(Model, UnloadModelKeepsASharedTexture) {
 
 TEST(Billboard, SizeFourAtDistanceTenCoversTheExpectedPixels) {
     Texture2D t = MakeTexture(1, 1, {R});
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             BeginMode3D(GameCamera());
             DrawBillboard(GameCamera(), t, Vector3{0, 2, -10}, 4.0f, WHITE);
@@ -177,7 +177,7 @@ TEST(Billboard, FacesTheCameraUprightAndKeepsTheImageOrientation) {
     // The camera turned to look down +X; the billboard straight ahead still faces it.
     Camera cam = GameCamera();
     cam.target = Vector3{1, 2, 0};
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             BeginMode3D(cam);
             DrawBillboard(cam, t, Vector3{10, 2, 0}, 4.0f, WHITE);
@@ -194,7 +194,7 @@ TEST(Billboard, FacesTheCameraUprightAndKeepsTheImageOrientation) {
 
 TEST(Billboard, WidthFollowsTheTextureAspect) {
     Texture2D wide = MakeTexture(2, 1, {R, R});
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             BeginMode3D(GameCamera());
             DrawBillboard(GameCamera(), wide, Vector3{0, 2, -10}, 2.0f, WHITE);  // 4 wide, 2 tall
@@ -225,11 +225,11 @@ TEST(Billboard, DepthOrderDecidesWhatTransparentTexelsShow) {
             BG);
     };
     // The near billboard spans ±1 unit at 5 units: columns ~322..477; its left half is transparent.
-    Frame ok = draw(true);
+    ktest::Pixels ok = draw(true);
     EXPECT_EQ(ok.At(360, 225), G);  // far shows through the transparent texels
     EXPECT_EQ(ok.At(440, 225), R);
     EXPECT_EQ(ok.At(300, 225), G);  // outside the near quad
-    Frame hidden = draw(false);
+    ktest::Pixels hidden = draw(false);
     EXPECT_EQ(hidden.At(360, 225), BG);  // transparent texels wrote depth first
     EXPECT_EQ(hidden.At(440, 225), R);
     EXPECT_EQ(hidden.At(300, 225), G);
@@ -243,7 +243,7 @@ TEST(Billboard, ModelsAreRasterisedBeforeBatchedBillboards) {
     Texture2D ghost = MakeTexture(1, 1, {CLEAR});
     Model floor = LoadModelFromMesh(GenMeshPlane(100, 100, 1, 1));
     Camera cam = GameCamera();
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             BeginMode3D(cam);
             DrawBillboard(cam, ghost, Vector3{0, 1, -5}, 4.0f, WHITE);
@@ -258,7 +258,7 @@ TEST(Billboard, ModelsAreRasterisedBeforeBatchedBillboards) {
 }
 
 TEST(BlendMode, AdditiveAddsAndEndRestoresAlpha) {
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [] {
             BeginBlendMode(BLEND_ADDITIVE);
             DrawRectangle(0, 0, 10, 10, Color{100, 0, 0, 255});

@@ -9,7 +9,7 @@ namespace {
 struct Coverage {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1, count = 0;
 };
-Coverage Cover(const Frame &f, Color c) {
+Coverage Cover(const ktest::Pixels &f, Color c) {
     Coverage r;
     for (int y = 0; y < kH; y++)
         for (int x = 0; x < kW; x++)
@@ -30,7 +30,7 @@ TEST(Rectangle, CoversExactlyItsPixels) {
         int x, y, w, h;
     } cases[] = {{10, 20, 30, 5}, {0, 0, 1, 1}, {799, 449, 1, 1}, {100, 100, 250, 200}};
     for (const Case &c : cases) {
-        Frame f = Render([&] { DrawRectangle(c.x, c.y, c.w, c.h, RED); });
+        ktest::Pixels f = Render([&] { DrawRectangle(c.x, c.y, c.w, c.h, RED); });
         Coverage k = Cover(f, RED);
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
                      std::to_string(c.h));
@@ -43,7 +43,7 @@ TEST(Rectangle, CoversExactlyItsPixels) {
 }
 
 TEST(Rectangle, RecAndPixelUseTheSameCoverage) {
-    Frame f = Render([] {
+    ktest::Pixels f = Render([] {
         DrawRectangleRec(Rectangle{5, 6, 3, 2}, GREEN);
         DrawPixel(50, 60, BLUE);
     });
@@ -55,7 +55,7 @@ TEST(Rectangle, RecAndPixelUseTheSameCoverage) {
 }
 
 TEST(Rectangle, NegativeOrZeroSizeDrawsNothing) {
-    Frame f = Render([] {
+    ktest::Pixels f = Render([] {
         DrawRectangle(100, 100, -20, 10, RED);
         DrawRectangle(100, 100, 20, -10, RED);
         DrawRectangle(100, 100, 0, 10, RED);
@@ -66,7 +66,7 @@ TEST(Rectangle, NegativeOrZeroSizeDrawsNothing) {
 }
 
 TEST(Rectangle, AlphaBlendsOverTheBackground) {
-    Frame f = Render([] { DrawRectangle(0, 0, 10, 10, Color{255, 0, 0, 128}); }, Color{0, 0, 255, 255});
+    ktest::Pixels f = Render([] { DrawRectangle(0, 0, 10, 10, Color{255, 0, 0, 128}); }, Color{0, 0, 255, 255});
     Color c = f.At(5, 5);
     EXPECT_NEAR(c.r, 128, 1);
     EXPECT_EQ(c.g, 0);
@@ -75,7 +75,7 @@ TEST(Rectangle, AlphaBlendsOverTheBackground) {
 }
 
 TEST(RectangleLines, OutlineCoversTheBorderOnly) {
-    Frame f = Render([] { DrawRectangleLines(10, 20, 30, 15, WHITE); });
+    ktest::Pixels f = Render([] { DrawRectangleLines(10, 20, 30, 15, WHITE); });
     Coverage k = Cover(f, WHITE);
     EXPECT_EQ(k.x0, 10);
     EXPECT_EQ(k.y0, 20);
@@ -89,32 +89,32 @@ TEST(RectangleLines, OutlineCoversTheBorderOnly) {
 
 TEST(RectangleLines, DegenerateSizes) {
     // h = 1: the sides are culled, a 1-px line remains.
-    Frame a = Render([] { DrawRectangleLines(10, 10, 8, 1, WHITE); });
+    ktest::Pixels a = Render([] { DrawRectangleLines(10, 10, 8, 1, WHITE); });
     EXPECT_EQ(Cover(a, (WHITE)).count, 8);
-    EXPECT_EQ(a.CountRow(10, (WHITE)), 8);
+    EXPECT_EQ(a.CountRgba(WHITE, a.Row(10)), 8);
     // w = 1: a vertical line of h pixels.
-    Frame b = Render([] { DrawRectangleLines(10, 10, 1, 6, WHITE); });
+    ktest::Pixels b = Render([] { DrawRectangleLines(10, 10, 1, 6, WHITE); });
     EXPECT_EQ(Cover(b, (WHITE)).count, 6);
-    EXPECT_EQ(b.CountColumn(10, (WHITE)), 6);
+    EXPECT_EQ(b.CountRgba(WHITE, b.Column(10)), 6);
     // w = h = 1: one pixel.
-    Frame c = Render([] { DrawRectangleLines(10, 10, 1, 1, WHITE); });
+    ktest::Pixels c = Render([] { DrawRectangleLines(10, 10, 1, 1, WHITE); });
     EXPECT_EQ(Cover(c, (WHITE)).count, 1);
     EXPECT_EQ(c.At(10, 10), (WHITE));
     // h = 0: the bottom edge lands on row y-1, so rows y-1 and y are drawn.
-    Frame d = Render([] { DrawRectangleLines(10, 10, 5, 0, WHITE); });
-    EXPECT_EQ(d.CountRow(9, (WHITE)), 5);
-    EXPECT_EQ(d.CountRow(10, (WHITE)), 5);
+    ktest::Pixels d = Render([] { DrawRectangleLines(10, 10, 5, 0, WHITE); });
+    EXPECT_EQ(d.CountRgba(WHITE, d.Row(9)), 5);
+    EXPECT_EQ(d.CountRgba(WHITE, d.Row(10)), 5);
     EXPECT_EQ(Cover(d, (WHITE)).count, 10);
 }
 
 TEST(Circle, RadiusFiveRowsAndWidths) {
-    Frame f = Render([] { DrawCircle(50, 10, 5.0f, WHITE); });
+    ktest::Pixels f = Render([] { DrawCircle(50, 10, 5.0f, WHITE); });
     const int widths[10] = {4, 8, 8, 10, 10, 10, 10, 8, 8, 4};
-    EXPECT_EQ(f.CountRow(4, (WHITE)), 0);
-    EXPECT_EQ(f.CountRow(15, (WHITE)), 0);
+    EXPECT_EQ(f.CountRgba(WHITE, f.Row(4)), 0);
+    EXPECT_EQ(f.CountRgba(WHITE, f.Row(15)), 0);
     for (int i = 0; i < 10; i++) {
         int y = 5 + i;
-        EXPECT_EQ(f.CountRow(y, (WHITE)), widths[i]) << "row " << y;
+        EXPECT_EQ(f.CountRgba(WHITE, f.Row(y)), widths[i]) << "row " << y;
         // Symmetric about the pixel corner x = 50.
         int w = widths[i];
         EXPECT_EQ(f.At(50 - w / 2, y), (WHITE)) << "row " << y;
@@ -126,7 +126,7 @@ TEST(Circle, RadiusFiveRowsAndWidths) {
 
 TEST(Circle, NonPositiveRadiusDrawsAlmostNothing) {
     // Radius 0 becomes 0.1: a sliver around the pixel corner that covers no pixel centre.
-    Frame f = Render([] {
+    ktest::Pixels f = Render([] {
         DrawCircle(100, 100, 0.0f, WHITE);
         DrawCircle(200, 100, -3.0f, WHITE);
     });

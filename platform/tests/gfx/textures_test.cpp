@@ -14,7 +14,7 @@ Texture2D Quad() { return MakeTexture(2, 2, {R, G, B, CLEAR}); }
 TEST(Texture, ScaleOneIsPixelExact) {
     Texture2D t = Quad();
     ASSERT_NE(t.id, 0u);
-    Frame f = Render([&] { DrawTexture(t, 10, 20, WHITE); }, BG);
+    ktest::Pixels f = Render([&] { DrawTexture(t, 10, 20, WHITE); }, BG);
     EXPECT_EQ(f.At(10, 20), R);
     EXPECT_EQ(f.At(11, 20), G);
     EXPECT_EQ(f.At(10, 21), B);
@@ -27,7 +27,7 @@ TEST(Texture, ScaleOneIsPixelExact) {
 
 TEST(Texture, ScaleFiveGivesSharpBlocks) {
     Texture2D t = Quad();
-    Frame f = Render([&] { DrawTextureEx(t, Vector2{100, 50}, 0.0f, 5.0f, WHITE); }, BG);
+    ktest::Pixels f = Render([&] { DrawTextureEx(t, Vector2{100, 50}, 0.0f, 5.0f, WHITE); }, BG);
     for (int dy = 0; dy < 10; dy++)
         for (int dx = 0; dx < 10; dx++) {
             Color want = dy < 5 ? (dx < 5 ? R : G) : (dx < 5 ? B : BG);
@@ -41,7 +41,7 @@ TEST(Texture, ScaleFiveGivesSharpBlocks) {
 
 TEST(Texture, DrawTextureExPositionIsTheTopLeftCorner) {
     Texture2D t = MakeTexture(1, 1, {R});
-    Frame f = Render([&] { DrawTextureEx(t, Vector2{300, 200}, 0.0f, 4.0f, WHITE); }, BG);
+    ktest::Pixels f = Render([&] { DrawTextureEx(t, Vector2{300, 200}, 0.0f, 4.0f, WHITE); }, BG);
     int n = 0;
     for (int y = 195; y < 210; y++)
         for (int x = 295; x < 310; x++) n += f.At(x, y) == R;
@@ -55,7 +55,7 @@ TEST(Texture, DrawTextureExPositionIsTheTopLeftCorner) {
 TEST(Texture, RotationIsClockwiseAboutThePosition) {
     Texture2D t = MakeTexture(4, 1, {R, R, G, G});
     // 90°: the texture's +x now points down the screen, and it stays on the right of x = 200 - 1.
-    Frame f = Render([&] { DrawTextureEx(t, Vector2{200, 100}, 90.0f, 10.0f, WHITE); }, BG);
+    ktest::Pixels f = Render([&] { DrawTextureEx(t, Vector2{200, 100}, 90.0f, 10.0f, WHITE); }, BG);
     EXPECT_EQ(f.At(195, 105), R);  // first texels just below the pivot, to its left
     EXPECT_EQ(f.At(195, 135), G);
     EXPECT_EQ(f.At(205, 105), BG);  // nothing right of the pivot
@@ -65,7 +65,7 @@ TEST(Texture, RotationIsClockwiseAboutThePosition) {
 
 TEST(Texture, NegativeSourceSizesFlip) {
     Texture2D t = Quad();
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             DrawTexturePro(t, Rectangle{0, 0, -2, 2}, Rectangle{10, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
             DrawTexturePro(t, Rectangle{0, 0, 2, -2}, Rectangle{20, 10, 2, 2}, Vector2{0, 0}, 0.0f, WHITE);
@@ -82,7 +82,7 @@ TEST(Texture, NegativeSourceSizesFlip) {
 
 TEST(Texture, OriginShiftsAndTintMultiplies) {
     Texture2D t = MakeTexture(1, 1, {Color{200, 100, 50, 255}});
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             DrawTexturePro(t, Rectangle{0, 0, 1, 1}, Rectangle{50, 50, 4, 4}, Vector2{2, 2}, 0.0f,
                            Color{128, 255, 0, 255});
@@ -99,7 +99,7 @@ TEST(Texture, OriginShiftsAndTintMultiplies) {
 
 TEST(Texture, HalfTransparentTexelBlends) {
     Texture2D t = MakeTexture(1, 1, {Color{255, 255, 255, 128}});
-    Frame f = Render([&] { DrawTexture(t, 0, 0, WHITE); }, Color{0, 0, 0, 255});
+    ktest::Pixels f = Render([&] { DrawTexture(t, 0, 0, WHITE); }, Color{0, 0, 0, 255});
     EXPECT_NEAR(f.At(0, 0).r, 128, 1);
     UnloadTexture(t);
 }
@@ -109,13 +109,13 @@ TEST(Texture, IdZeroAndEmptyImagesDrawNothing) {
     EXPECT_EQ(empty.id, 0u);
     EXPECT_EQ(empty.width, 0);
     Texture2D fake{0, 4, 4, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             DrawTexture(fake, 0, 0, WHITE);
             DrawTextureEx(empty, Vector2{10, 10}, 0, 10, WHITE);
         },
         BG);
-    EXPECT_EQ(f.Count(BG), kW * kH);
+    EXPECT_EQ(f.CountRgba(BG), kW * kH);
     UnloadTexture(empty);  // id 0: nothing happens
 }
 
@@ -134,7 +134,7 @@ TEST(Texture, GreyFormatsUseSwizzles) {
     ASSERT_NE(tb.id, 0u);
     ASSERT_NE(tc.id, 0u);
     EXPECT_EQ(tb.format, PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA);
-    Frame f = Render(
+    ktest::Pixels f = Render(
         [&] {
             DrawTexture(ta, 0, 0, WHITE);
             DrawTexture(tb, 0, 1, WHITE);

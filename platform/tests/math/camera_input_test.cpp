@@ -11,24 +11,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
+
+using ktest::Frame;
+using ktest::StepUntil;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 constexpr const char *kTitle = "KIZE camera input";
 
 std::string windowId;
-
-void Frame() {
-    BeginDrawing();
-    ClearBackground(BLACK);
-    EndDrawing();
-}
-
-bool StepUntil(const std::function<bool()> &done) { return ktest::StepUntil(Frame, done); }
 
 void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
 
