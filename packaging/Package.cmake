@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kize)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "KIZE developers")
+set(CPACK_PACKAGE_CONTACT "${KIZE_MAINTAINER}")  # the Maintainer field
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small first-person arena shooter")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Skulls rise on a ring around a flat stone arena and walk straight at you."
@@ -20,4 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# One package of the install components the package takes (packaging/CMakeLists.txt): the game
+# in /usr/games and the copyright file rather than /usr/bin and LICENSE.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL game debian)
 include(CPack)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages KIZE needs, only those missing, by group:
-#   build   compiler, CMake and the platform layer's libraries, OpenGL at run time: enough to
-#           build and play the game
-#   test    GoogleTest, a virtual X server, X events and window queries: the test suite
-#   bench   what the benchmark programs need beyond build (a virtual X server to run in)
-#   scripts/install-packages.sh [build] [test] [bench]     (no argument: all three)
+#   build    compiler, CMake and the platform layer's libraries, OpenGL at run time: enough to
+#            build and play the game (scripts/play.sh)
+#   package  build, and what makes the Debian package (scripts/package.sh)
+#   web      the browser build: emscripten, node and Python's file server (scripts/web.sh)
+#   test     build, package and web, and what the test suite runs them with
+#   bench    what the benchmark programs need beyond build (a virtual X server to run in)
+#   scripts/install-packages.sh [build] [package] [web] [test] [bench]     (no argument: all)
 set -euo pipefail
 
 build=(
@@ -17,29 +19,42 @@ build=(
     # OpenGL at run time (Mesa, including its software renderer)
     libgl1 libglx-mesa0 libgl1-mesa-dri
 )
+package=(
+    # CPack's .deb: dependencies from the binary (dpkg-shlibdeps), ELF detection (file)
+    dpkg-dev file
+)
+web=(
+    # CMake drives emscripten; stb_image comes from the system as on the desktop
+    make cmake libstb-dev
+    # the compiler, node for the build's own tools, python3 to serve the page
+    emscripten nodejs python3
+)
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
     # the tree's code style
     clang-format
-    # packaging: the .deb's dependencies, the desktop-file and AppStream validators, a fresh root
-    dpkg-dev desktop-file-utils appstream debootstrap
-    # the web build and its tests in a headless browser
-    emscripten chromium chromium-driver python3-selenium
+    # packaging: Debian's package checks, the manual page renderer, the desktop-file and
+    # AppStream validators, a fresh root
+    lintian man-db groff-base desktop-file-utils appstream debootstrap
+    # the web build's tests in a headless browser
+    chromium chromium-driver python3-selenium
 )
 bench=(
     xvfb xauth
 )
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build test bench)
+[ ${#groups[@]} -eq 0 ] && groups=(build package web test bench)
 packages=()
 for g in "${groups[@]}"; do
     case "$g" in
         build) packages+=("${build[@]}") ;;
-        test) packages+=("${build[@]}" "${test[@]}") ;;
+        package) packages+=("${build[@]}" "${package[@]}") ;;
+        web) packages+=("${web[@]}") ;;
+        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
         bench) packages+=("${build[@]}" "${bench[@]}") ;;
-        *) echo "install-packages: unknown group '$g' (build, test or bench)" >&2; exit 2 ;;
+        *) echo "install-packages: unknown group '$g' (build, package, web, test or bench)" >&2; exit 2 ;;
     esac
 done
 

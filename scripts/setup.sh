@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package KIZE needs (build, test, bench; only those missing), then
-# configures and builds everything in build/: the game, the tests and the benchmarks.
+# Installs every Debian package KIZE needs (every group: build, package, web, test, bench; only
+# those missing), then configures and builds everything in build/: the game, the tests and the
+# benchmarks.
 #   scripts/setup.sh [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."

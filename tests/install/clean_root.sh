@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built by CPack, installed with apt into a fresh minimal
-# Debian root, started there under X until the title screen shows, then removed again.
+# The Debian package as a user meets it: built by CPack, checked by lintian as Debian checks its
+# own, installed with apt into a fresh minimal Debian root, started there by a player under X as
+# the desktop entry starts it until the title screen shows, then removed again.
 #   clean_root.sh <build dir> <work dir> <title_check program>
 # Environment: KIZE_VERSION and KIZE_APP_ID (from CMake), DISPLAY (an X server whose socket is in
 # /tmp/.X11-unix), KIZE_DEBIAN_MIRROR (default http://deb.debian.org/debian).
@@ -8,8 +9,8 @@
 # The root is made by debootstrap (minbase) and removed afterwards: nothing is cached. The game in
 # the root talks to the caller's X server through its socket, bind-mounted into the root, so the
 # root gets only what the package itself pulls in. Making a root needs root privileges; without
-# them only the package's fields, contents and dependencies are checked, the script says so, and
-# it exits 77 (reported by CTest as skipped, never as passed).
+# them only the package's fields, contents, dependencies, lintian's verdict and the manual page
+# are checked, the script says so, and it exits 77 (reported by CTest as skipped, never as passed).
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -44,11 +45,13 @@ depends=$(field Depends)
 echo "Depends: $depends"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
-expected=(/usr/bin/kize "/usr/share/applications/$KIZE_APP_ID.desktop" "/usr/share/metainfo/$KIZE_APP_ID.metainfo.xml"
-          /usr/share/doc/kize/README.md)
+expected=(/usr/games/kize "/usr/share/applications/$KIZE_APP_ID.desktop" "/usr/share/metainfo/$KIZE_APP_ID.metainfo.xml"
+          /usr/share/man/man6/kize.6.gz /usr/share/doc/kize/README.md /usr/share/doc/kize/changelog.gz
+          /usr/share/doc/kize/copyright)
 for size in 16 32 48 64 128 256; do expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$KIZE_APP_ID.png"); done
 for path in "${expected[@]}"; do grep -qxF "$path" "$work/contents" || fail "the package lacks $path"; done
 if grep -E '^/usr/(lib|include)/.' "$work/contents"; then fail "the package carries library files"; fi
+if grep -E '^/usr/bin/.' "$work/contents"; then fail "the package puts a program in /usr/bin, not /usr/games"; fi
 
 # Every shared library the game links comes from a package that Depends names (dpkg-shlibdeps'
 # work), and OpenGL, which is opened at run time, is named too.
@@ -56,13 +59,23 @@ names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | grep -v '^$'
 mkdir -p "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"
 triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for soname in $(objdump -p "$work/unpacked/usr/bin/kize" | awk '$1 == "NEEDED" {print $2}'); do
+for soname in $(objdump -p "$work/unpacked/usr/games/kize" | awk '$1 == "NEEDED" {print $2}'); do
     owner=$(dpkg -S "*/$triplet/$soname" 2>/dev/null | head -n1 | cut -d: -f1) || true
     [ -n "$owner" ] || fail "no installed package holds $soname"
     echo "$names" | grep -qxF "$owner" || fail "kize links $soname from $owner, which Depends does not name"
 done
 echo "$names" | grep -qxF libgl1 || fail "Depends does not name libgl1"
 phase "package checked: $(basename "$deb"), $(wc -l <"$work/contents") entries"
+
+# Debian's own checks: any error or warning fails (informational tags are shown, not counted).
+lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian reports errors or warnings on $(basename "$deb")"; }
+grep -v 'running with root privileges' "$work/lintian.log" || true
+# The manual page as man shows it: no warning from man or groff.
+man_warnings=$(MANWIDTH=80 man --warnings -l "$work/unpacked/usr/share/man/man6/kize.6.gz" 2>&1 >/dev/null) ||
+    fail "man cannot show the manual page: $man_warnings"
+[ -z "$man_warnings" ] || fail "the manual page renders with warnings: $man_warnings"
+phase "lintian passed; the manual page renders without warnings"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: the clean-root install needs root (debootstrap, chroot, mount); only the package" \
@@ -137,13 +150,25 @@ stray=$(grep -vxF kize "$work/new" | grep -vxF -f "$work/closure" || true)
 [ -z "$stray" ] || fail "apt installed packages outside the declared dependencies: $stray"
 phase "installed kize and $(($(wc -l <"$work/new") - 1)) packages it depends on"
 
-# --- the installed game, started as a user would ----------------------------------------------------
-[ "$(in_root sh -c 'command -v kize')" = /usr/bin/kize ] || fail "kize is not on the PATH in the root"
+# --- the installed game, started as a player's desktop starts it ------------------------------
+# The desktop entry's command, found on the PATH a player's login gets (Debian's /etc/profile puts
+# /usr/games there for every user but root).
+entry="$root/usr/share/applications/$KIZE_APP_ID.desktop"
+[ -f "$entry" ] || fail "the desktop entry is not installed in the root"
+command=$(sed -n 's/^Exec=//p' "$entry")
+[ -f "$root/usr/share/man/man6/kize.6.gz" ] || fail "the manual page is not installed in the root"
+in_root useradd --create-home player
+uid=$(in_root id -u player)
+gid=$(in_root id -g player)
+as_player() {
+    chroot --userspec="$uid:$gid" "$root" /usr/bin/env -i HOME=/home/player LANG=C.UTF-8 "$@"
+}
+resolved=$(as_player sh -lc "command -v $command") || true
+[ "$resolved" = /usr/games/kize ] ||
+    fail "the desktop entry's Exec=$command starts '${resolved:-nothing}' for a player, not /usr/games/kize"
 in_root dpkg -L kize >"$work/files"
-mkdir -p "$root/root/play"
-phase "starting kize in the root on $DISPLAY"
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" \
-    sh -c 'cd /root/play && exec kize' >"$work/game.out" 2>&1 &
+phase "starting Exec=$command as a player in the root on $DISPLAY"
+as_player DISPLAY="$DISPLAY" sh -lc 'cd && exec "$0"' "$command" >"$work/game.out" 2>&1 &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^KIZE$' 2>/dev/null | head -n1) || true
 [ -n "$window" ] || { cat "$work/game.out"; fail "no window titled KIZE appeared"; }
@@ -154,9 +179,10 @@ for _ in $(seq 1 600); do  # hang guard: 60 s
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
 done
+shot="$root/home/player/screenshot000.png"
 grep -q "Screenshot taken successfully" "$work/game.out" || { cat "$work/game.out"; fail "the game took no screenshot"; }
-"$title_check" "$root/root/play/screenshot000.png" || { cp "$root/root/play/screenshot000.png" "$work/"; fail "the title screen is not right"; }
-cp "$root/root/play/screenshot000.png" "$work/title-in-root.png"
+"$title_check" "$shot" || { cp "$shot" "$work/"; fail "the title screen is not right"; }
+cp "$shot" "$work/title-in-root.png"
 xdotool key --window "$window" Escape
 for _ in $(seq 1 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done  # hang guard: 30 s
 if kill -0 "$game" 2>/dev/null; then fail "the game did not close on Escape"; fi

@@ -1,16 +1,19 @@
 // What `cmake --install` gives: the game's desktop install tree (checked with Debian's own
-// validators), and platform/ installed as a package named raylib that the game's lookup accepts.
+// validators and the manual page renderer), and platform/ installed as a package named raylib
+// that the game's lookup accepts.
 #include "pixels.h"
 #include "shell.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +43,33 @@ fs::path Scratch(const std::string &name) {
 
 int Shell(const std::string &command, std::string *output) { return ktest::Shell("(" + command + ") 2>&1", output); }
 
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// Runs of spaces and line breaks as one space, as a reader sees rendered text.
+std::string Squeeze(const std::string &s) { return std::regex_replace(s, std::regex("\\s+"), " "); }
+
+// The first column of the README's table of controls ("| Control | Action |"), without markup.
+std::vector<std::string> ReadmeControls() {
+    std::istringstream readme(ReadFile(kSource / "README.md"));
+    std::vector<std::string> controls;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| Control | Action |", 0) == 0) {
+            inTable = true;
+        } else if (inTable && line.rfind("|", 0) != 0) {
+            break;
+        } else if (inTable && line.rfind("|---", 0) != 0) {
+            std::string cell = line.substr(1, line.find('|', 1) - 1);
+            cell.erase(std::remove(cell.begin(), cell.end(), '`'), cell.end());
+            controls.push_back(std::regex_replace(cell, std::regex("^ +| +$"), ""));
+        }
+    }
+    return controls;
+}
+
 class InstallTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -56,7 +86,10 @@ TEST_F(InstallTree, PutsTheGameItsMenuEntryIconsMetainfoAndReadmeInPlace) {
         "bin/kize",
         "share/applications/" + kAppId + ".desktop",
         "share/metainfo/" + kAppId + ".metainfo.xml",
+        "share/man/man6/kize.6.gz",
         "share/doc/kize/README.md",
+        "share/doc/kize/changelog.gz",
+        "share/doc/kize/LICENSE",
     };
     for (int size : kIconSizes) {
         const std::string s = std::to_string(size);
@@ -104,7 +137,62 @@ TEST_F(InstallTree, EntryStartsTheInstalledGameWithItsIconAsAGame) {
     EXPECT_NE(info.find("<release version=\"" KIZE_VERSION "\""), std::string::npos) << info;
     EXPECT_NE(info.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop<"), std::string::npos);
     EXPECT_NE(info.find("<screenshot type=\"default\">"), std::string::npos);
-    EXPECT_NE(info.find("W, A, S, D"), std::string::npos) << "the controls are listed";
+    EXPECT_NE(info.find("<project_license>MIT</project_license>"), std::string::npos);
+    EXPECT_NE(info.find("<developer_name>The KIZE developers</developer_name>"), std::string::npos);
+    for (const char *control : {"pointing", "keyboard", "gamepad"}) {
+        EXPECT_NE(info.find(std::string("<control>") + control + "</control>"), std::string::npos) << control;
+    }
+}
+
+// The metainfo's list and the manual page name every control the README's table names, in its words.
+TEST_F(InstallTree, MetainfoAndManualPageListTheReadmesControls) {
+    const std::vector<std::string> controls = ReadmeControls();
+    ASSERT_GE(controls.size(), 10u) << "the README's table of controls was not found";
+    const std::string info = Lower(ReadFile(prefix_ / "share/metainfo" / (kAppId + ".metainfo.xml")));
+    std::string page;
+    ASSERT_EQ(ktest::Shell("MANWIDTH=80 LANG=C.UTF-8 man -l " + Quote(prefix_ / "share/man/man6/kize.6.gz"), &page), 0);
+    page = Lower(Squeeze(page));
+    for (const std::string &control : controls) {
+        EXPECT_NE(info.find("<li>" + Lower(control) + ":"), std::string::npos) << "metainfo lacks: " << control;
+        EXPECT_NE(page.find(Lower(control)), std::string::npos) << "manual page lacks: " << control;
+    }
+}
+
+// kize(6) renders without a warning from groff or man, and says what the game is, how it ends
+// and what it reads from the environment.
+TEST_F(InstallTree, ManualPageRendersWithoutWarnings) {
+    const std::string page = Quote(prefix_ / "share/man/man6/kize.6.gz");
+    std::string warnings, text;
+    EXPECT_EQ(ktest::Shell("MANWIDTH=80 man --warnings -l " + page + " 2>&1 >/dev/null", &warnings), 0);
+    EXPECT_EQ(warnings, "");
+    ASSERT_EQ(ktest::Shell("MANWIDTH=80 LANG=C.UTF-8 man -l " + page, &text), 0);
+    text = Squeeze(text);
+    for (const char *part : {"KIZE(6)", "kize - small first-person arena shooter", "CONTROLS", "EXIT STATUS",
+                             "ENVIRONMENT DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "screenshot000.png",
+                             "screenrec001.gif", "BUGS", "KIZE " KIZE_VERSION}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << text;
+    }
+    std::string whatis;
+    EXPECT_EQ(Shell("lexgrog " + page, &whatis), 0) << whatis;
+}
+
+// The licence as it is in the tree, and the changelog compressed as Debian wants it: gzip -9n
+// (no file name, no time stamp, so the bytes do not change from build to build), its newest
+// entry this version.
+TEST_F(InstallTree, CarriesTheLicenceAndAReproducibleChangelog) {
+    EXPECT_EQ(ReadFile(prefix_ / "share/doc/kize/LICENSE"), ReadFile(kSource / "LICENSE"));
+    const std::string gz = ReadFile(prefix_ / "share/doc/kize/changelog.gz");
+    ASSERT_GE(gz.size(), 10u);
+    EXPECT_EQ(gz.substr(0, 3), std::string("\x1f\x8b\x08", 3));
+    EXPECT_EQ(gz[3] & 0x08, 0) << "a file name is stored";
+    EXPECT_EQ(gz.substr(4, 4), std::string(4, '\0')) << "a time stamp is stored";
+    EXPECT_EQ(static_cast<unsigned char>(gz[8]), 2) << "not compressed with -9";
+    std::string version;
+    EXPECT_EQ(Shell("zcat " + Quote(prefix_ / "share/doc/kize/changelog.gz") + " | dpkg-parsechangelog -l - -S Version",
+                    &version),
+              0)
+        << version;
+    EXPECT_EQ(version, KIZE_VERSION "\n");
 }
 
 // Every icon is the skull as the game shows it: square, centred, its black background keyed out

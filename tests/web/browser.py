@@ -75,15 +75,25 @@ def read_png(data):
 class _Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
 
+    def __init__(self, *args, requests, **kwargs):
+        self.requests = requests
+        super().__init__(*args, **kwargs)
+
     def log_message(self, *args):
         pass
 
+    def log_request(self, code='-', size='-'):
+        self.requests.append((self.path, int(code)))
+
 
 class Server:
-    """A built page's folder on 127.0.0.1 at a free port, as scripts/web.sh serves it."""
+    """A built page's folder on 127.0.0.1 at a free port, as scripts/web.sh serves it. `requests`
+    lists each request's path and status."""
 
     def __init__(self, root):
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(_Quiet, directory=root))
+        self.requests = []
+        handler = functools.partial(_Quiet, directory=root, requests=self.requests)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self.httpd.server_port}/'
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -117,9 +127,9 @@ class Browser:
 
     # --- the game's page -------------------------------------------------------------------
 
-    def open(self, url):
+    def open(self, url, page='index.html'):
         """Opens the page with its test hook and waits for the game's first frames."""
-        self.driver.get(url + 'index.html?test')
+        self.driver.get(url + page + '?test')
         self.wait_for(lambda: self.hook('frame') or 0, lambda f: f >= 2, 'the game never drew a frame')
         self.mouse_at = None
 

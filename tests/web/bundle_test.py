@@ -1,0 +1,53 @@
+"""The page's zip (scripts/web.sh --bundle) as a host serves it: unpacked into a sub-folder of a plain
+static server, opened there in headless Chromium, the title screen drawn and play started.
+Usage: bundle_test.py BUNDLE_ZIP [unittest arguments]"""
+import os
+import sys
+import tempfile
+import unittest
+import zipfile
+
+from browser import Browser, Server
+from browser_test import CROSSHAIR, LOGO, logo_cell, prompt_lit
+
+BUNDLE = None
+FOLDER = 'games/kize/'  # where a portal might put it: anywhere but the server's root
+
+
+class Bundle(unittest.TestCase):
+    def test_holds_the_page_the_script_and_the_wasm_at_its_root_and_nothing_else(self):
+        with zipfile.ZipFile(BUNDLE) as bundle:
+            self.assertEqual(sorted(bundle.namelist()), ['index.html', 'kize.js', 'kize.wasm'])
+            self.assertIsNone(bundle.testzip(), 'a damaged entry')
+
+    def test_plays_from_a_sub_folder_of_a_static_server(self):
+        with tempfile.TemporaryDirectory() as site:
+            with zipfile.ZipFile(BUNDLE) as bundle:
+                bundle.extractall(os.path.join(site, FOLDER))
+            server, b = Server(site), Browser()
+            try:
+                b.open(server.url + FOLDER, page='')  # the folder's address, as a link to it reads
+                title = b.grab()
+                for i, row in enumerate(LOGO):
+                    for j, cell in enumerate(row):
+                        r, g, b_ = logo_cell(title, i, j)
+                        lit = r == 0 and b_ == 0 and g >= 150
+                        self.assertTrue(lit if cell == "1" else (r, g, b_) == (0, 0, 0), f"logo cell {i},{j}: {(r, g, b_)}")
+                b.wait_for(lambda: prompt_lit(b.grab()), bool, 'the prompt never lit up')
+                b.click()
+                b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+                self.assertEqual(len(b.hook('sounds')), 1, 'the start sound')
+                errors = [e['message'] for e in b.console() if e['level'] == 'SEVERE']
+                self.assertEqual(errors, [], 'errors in the page console')
+            finally:
+                b.close()
+                server.close()
+            # Everything the page asked for was in its own folder, and was there.
+            self.assertEqual(sorted({path.split('?')[0] for path, _ in server.requests}),
+                             ['/' + FOLDER, '/' + FOLDER + 'kize.js', '/' + FOLDER + 'kize.wasm'])
+            self.assertEqual([r for r in server.requests if r[1] != 200], [], 'requests that failed')
+
+
+if __name__ == '__main__':
+    BUNDLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
