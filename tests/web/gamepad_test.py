@@ -205,10 +205,9 @@ class Gamepads(unittest.TestCase):
 
     def test_a_pad_pulled_out_leaves_nothing_held(self):
         self.plug_and_start()
-        self.pads(f'button(0, {SOUTH}, 1)')
-        self.pads(f'button(0, {RIGHT_TRIGGER}, 1)')
-        self.pads(f'axis(0, {LEFT_X}, 1)')
-        held = self.wait_pads(lambda p: len(p[0]['down']) == 2, 'the buttons never went down')[0]
+        frame = self.pads(f'button(0, {SOUTH}, 1); kizePads.button(0, {RIGHT_TRIGGER}, 1); kizePads.axis(0, {LEFT_X}, 1)')
+        self.after(frame)
+        held = self.read()[0]
         self.assertEqual(sorted(held['down']), sorted([SOUTH_BUTTON, RAYLIB['GAMEPAD_BUTTON_RIGHT_TRIGGER_2']]))
         self.assertEqual(held['axes'][0], 1)
 
