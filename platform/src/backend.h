@@ -6,7 +6,7 @@
 //   EndDrawing   CaptureBeforePresent, Present, (frame time) WaitForFrame, Poll, CaptureAfterPoll
 //   CloseWindow  CaptureClose, StopInput, (font, batch), Close
 //
-// A device a back end does not have is a file named for it that says so (web/gamepad_none.cpp).
+// A device a back end does not have is a file named for it that says so (a gamepad_none.cpp, say).
 #pragma once
 
 #include "raylib.h"

@@ -1,6 +1,7 @@
 // Gamepads in raylib's numbering and polling model, the same on every back end. A back end maps
-// its device's buttons and axes to raylib's and feeds them here (sdl/gamepad_sdl.cpp); a back end
-// without pads feeds nothing, and every call answers as with none connected.
+// its device's buttons and axes to raylib's and feeds them here (sdl/gamepad_sdl.cpp,
+// web/gamepad_web.cpp); a back end without pads feeds nothing, and every call answers as with
+// none connected.
 // Up to four pads; each keeps its slot until it is pulled out, and a new pad takes the lowest free
 // slot. Buttons follow the keys' model (a quick press between two polls still counts); a pad that
 // goes away takes all its state with it, so nothing stays held down.

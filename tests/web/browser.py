@@ -5,6 +5,7 @@ counter; the wall-clock deadlines only stop a hang."""
 import base64
 import functools
 import http.server
+import os
 import struct
 import threading
 import time
@@ -125,6 +126,11 @@ class Browser:
     def console(self):
         return self.driver.get_log('browser')
 
+    def install_pads(self):
+        """The scripted Gamepad API (pads.js) in every page opened from now on, as window.kizePads."""
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'pads.js')) as f:
+            self.cdp('Page.addScriptToEvaluateOnNewDocument', source=f.read())
+
     # --- the game's page -------------------------------------------------------------------
 
     def open(self, url, page='index.html'):
@@ -155,7 +161,13 @@ class Browser:
         """The next frame the game draws, read back from the drawing buffer before it is shown."""
         self.js('Module.kizeTest.grab = null; Module.kizeTest.grabWanted = true;')
         g = self.wait_for(lambda: self.hook('grab'), lambda g: g is not None, 'no frame was grabbed')
-        return Picture(g['width'], g['height'], zlib.decompress(base64.b64decode(g['zrgba'])), g['frame'])
+        return self.picture(g)
+
+    @staticmethod
+    def picture(grab):
+        """A frame as the hook hands it over (its grab, or one of its grabs)."""
+        rgba = zlib.decompress(base64.b64decode(grab['zrgba']))
+        return Picture(grab['width'], grab['height'], rgba, grab['frame'])
 
     # --- input, as the browser delivers it -----------------------------------------------
 

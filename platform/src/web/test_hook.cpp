@@ -1,8 +1,9 @@
 // The page's test hook. A page opened with ?test creates Module.kizeTest before the game starts;
 // without it every function here returns at once and nothing is exposed. Tests read from it the
-// state the game used (frame number, frame time, keys down, mouse position, sounds scheduled, pointer lock) and the pixels
-// of a frame the game drew, so they never guess from the clock.
-#include "raylib.h"
+// state the game used (frame number, frame time, keys down, mouse position, pads, sounds scheduled, pointer lock)
+// and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they never guess
+// from the clock.
+#include "internal.h"
 #include "web.h"
 
 #include <emscripten.h>
@@ -34,11 +35,31 @@ EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys,
     if (Module.kizeAudio) t.audioState = Module.kizeAudio.ctx.state;
 });
 
+// Each pad as the frame's code reads it (null: none), and every press it saw, with its frame.
+EM_JS(void, JsPadSeen, (double frame, int pad, const char *name, const int *down, int downCount, const float *axes,
+                        int axisCount, const int *pressed, int pressedCount), {
+    const t = Module.kizeTest;
+    const pads = t.pads = t.pads || [null, null, null, null];
+    if (!name) {
+        pads[pad] = null;
+        return;
+    }
+    pads[pad] = { name: UTF8ToString(name), down: Array.from(HEAP32.subarray(down >> 2, (down >> 2) + downCount)),
+                  axes: Array.from(HEAPF32.subarray(axes >> 2, (axes >> 2) + axisCount)) };
+    const presses = t.padPresses = t.padPresses || [];
+    for (let i = 0; i < pressedCount; i++) presses.push([frame, pad, HEAP32[(pressed >> 2) + i]]);
+    if (presses.length > 10000) presses.splice(0, presses.length - 10000);
+});
+
 EM_JS(int, JsHookOpen, (), { return Module.kizeTest ? 1 : 0; });
 
+// The next frame, or a frame numbered in grabAt (its number or later, once).
 EM_JS(int, JsGrabWanted, (), {
     const t = Module.kizeTest;
-    return t && t.grabWanted ? 1 : 0;
+    if (!t) return 0;
+    const at = (t.grabAt || []).filter(function(f) { return f <= (t.frame || 0); });
+    if (at.length) t.grabAt = t.grabAt.filter(function(f) { return f > (t.frame || 0); });
+    return t.grabWanted || at.length ? 1 : 0;
 });
 
 // Rows top-down, RGBA, zlib-compressed and base64-encoded: a tenth of the raw size to carry
@@ -54,6 +75,7 @@ EM_JS(void, JsGrabFrame, (const unsigned char *rgba, int width, int height), {
         let text = "";
         for (let i = 0; i < z.length; i += 0x8000) text += String.fromCharCode.apply(null, z.subarray(i, i + 0x8000));
         t.grab = { frame: frame, width: width, height: height, zrgba: btoa(text) };
+        (t.grabs = t.grabs || {})[frame] = t.grab;
     });
 });
 // clang-format on
@@ -72,6 +94,18 @@ void FrameStarted(unsigned long long frame, double frameSeconds) {
         if (IsKeyDown(k)) keys[n++] = k;
     const Vector2 mouse = GetMousePosition();
     JsFrameStarted(static_cast<double>(frame), frameSeconds, keys, n, mouse.x, mouse.y);
+    for (int pad = 0; pad < gamepad::kMaxPads; pad++) {
+        int down[32], pressed[32];
+        int downCount = 0, pressedCount = 0;
+        float axes[gamepad::kAxisCount];
+        for (int b = GAMEPAD_BUTTON_LEFT_FACE_UP; b <= GAMEPAD_BUTTON_RIGHT_THUMB; b++) {
+            if (IsGamepadButtonDown(pad, b)) down[downCount++] = b;
+            if (IsGamepadButtonPressed(pad, b)) pressed[pressedCount++] = b;
+        }
+        for (int a = 0; a < gamepad::kAxisCount; a++) axes[a] = GetGamepadAxisMovement(pad, a);
+        JsPadSeen(static_cast<double>(frame), pad, GetGamepadName(pad), down, downCount, axes, gamepad::kAxisCount,
+                  pressed, pressedCount);
+    }
 }
 bool GrabWanted() { return JsGrabWanted() != 0; }
 void GrabFrame(const unsigned char *rgba, int width, int height) { JsGrabFrame(rgba, width, height); }

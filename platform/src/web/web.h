@@ -11,6 +11,11 @@ void InstallInput();
 void RemoveInput();
 void PollInput();
 
+// Gamepads (gamepad_web.cpp): the page samples the Gamepad API; PollGamepads applies what changed.
+void StartGamepads();
+void StopGamepads();
+void PollGamepads();  // in the same poll as PollInput
+
 // The page's test hook (test_hook.cpp): does nothing unless the page was opened with ?test.
 void FrameDrawn(unsigned long long frame);                         // before the yield
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll

@@ -89,8 +89,14 @@ void Close() {
 
 double Clock() { return emscripten_get_now() / 1000.0; }
 
-void StartInput() { web::InstallInput(); }
-void StopInput() { web::RemoveInput(); }
+void StartInput() {
+    web::InstallInput();
+    web::StartGamepads();
+}
+void StopInput() {
+    web::StopGamepads();
+    web::RemoveInput();
+}
 
 // The browser shows the canvas once we give it the thread (WaitForFrame).
 void Present() { web::FrameDrawn(timing::FrameCount()); }
@@ -105,6 +111,7 @@ bool WaitForFrame(double target, double) {
 
 bool Poll() {
     web::PollInput();
+    web::PollGamepads();
     web::FrameStarted(timing::FrameCount(), timing::Frame());
     return false;
 }
