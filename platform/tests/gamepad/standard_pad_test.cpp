@@ -3,7 +3,7 @@
 // and axis raylib reports is compared with the table's rows.
 #include "raylib.h"
 #include "frames.h"
-#include "../common/virtual_pad.h"
+#include "virtual_pad.h"
 
 #include <gtest/gtest.h>
 
