@@ -20,6 +20,8 @@ build=(
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
+    # a window manager under Xvfb, for what needs one: minimizing, fullscreen and back
+    openbox
     # the tree's code style
     clang-format
     # packaging: the .deb's dependencies, the desktop-file and AppStream validators, a fresh root

@@ -1,6 +1,7 @@
 // The polling model on synthetic SDL events, for the cases real X input cannot pin down
 // (many events inside one poll, auto-repeat, wheel details, side buttons).
 #include "internal.h"
+#include "sdl/sdl.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ SDL_Event Wheel(float x, float y) {
 // One poll as EndDrawing runs it.
 void Poll(const std::vector<SDL_Event> &events) {
     input::BeginPoll();
-    for (const SDL_Event &e : events) input::HandleEvent(&e);
+    for (const SDL_Event &e : events) sdl::HandleInputEvent(e);
 }
 
 std::vector<int> DrainQueue() {
