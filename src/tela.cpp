@@ -81,14 +81,25 @@ void ApresentarQuadro(Tela &tela) {
     EndDrawing();
 }
 
+namespace {
+
+// An Alt down at any time since the last frame: a quick Alt+Enter may let Alt go within the same
+// frame as Enter goes down, and input is read once a frame.
+bool AltSegurado() {
+    return IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT) || IsKeyReleased(KEY_LEFT_ALT) ||
+           IsKeyReleased(KEY_RIGHT_ALT);
+}
+
+}  // namespace
+
 bool TeclaDeTelaCheia(int tecla) {
-    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
+    const bool alt = AltSegurado();
     return tecla == KEY_F11 || tecla == KEY_LEFT_ALT || tecla == KEY_RIGHT_ALT ||
            (alt && (tecla == KEY_ENTER || tecla == KEY_KP_ENTER));
 }
 
 void AlternarTelaCheiaSePedida() {
-    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
+    const bool alt = AltSegurado();
     if (IsKeyPressed(KEY_F11) || (alt && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER)))) {
         ToggleBorderlessWindowed();
     }

@@ -227,15 +227,14 @@ bool Poll(bool pause) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
     // raylib's pause: a minimized window waits for the events that bring it back.
-    bool paused = false;
-    while (pause && state.minimized && !closeRequest) {
-        paused = true;
+    if (!pause || !state.minimized || closeRequest) return closeRequest;
+    TraceLog(LOG_INFO, "DISPLAY: Window minimized: paused until it is restored");
+    while (state.minimized && !closeRequest) {
         if (SDL_WaitEvent(&event)) HandleEvent(event, closeRequest);
     }
-    if (paused) {
-        while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
-        timing::Resume();
-    }
+    while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
+    timing::Resume();
+    TraceLog(LOG_INFO, "DISPLAY: Window restored");
     return closeRequest;
 }
 
