@@ -275,14 +275,17 @@ class Page(unittest.TestCase):
                   'Module.kizeTest.frameTimes = [];')
         main = self.b.driver.current_window_handle
         self.b.driver.switch_to.new_window('tab')  # the game's page is hidden
+        hidden_from = time.monotonic()
         time.sleep(2)  # the time away, not a wait for a state
         self.b.driver.close()
         self.b.driver.switch_to.window(main)
+        away = time.monotonic() - hidden_from
         self.assertTrue(self.b.js('return window.hiddenSeen'), 'the page was never hidden')
         self.b.frames(5)
         times = self.b.hook('frameTimes')
-        # What the game used, frame by frame: no frame counts the two seconds away.
-        self.assertLess(max(times), 0.25, f'a frame counted the time away: {max(times):.3f} s')
+        # What the game used, frame by frame: no frame counts the time away (a slow frame on a
+        # busy machine still counts its own length, far below it).
+        self.assertLess(max(times), away / 2, f'a frame counted the time away ({away:.1f} s): {max(times):.3f} s')
 
 
 class WithoutWebGL2(unittest.TestCase):
