@@ -26,6 +26,7 @@
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
+#include "tela.h"
 
 namespace {
 
@@ -48,11 +49,12 @@ struct Laps {
 };
 
 // The figures out first, then main()'s teardown.
-int Close(const Recursos &r) {
+int Close(const Recursos &r, Tela &tela) {
     std::fflush(stdout);
     DescarregarSons(r);
     CloseAudioDevice();
     DescarregarGraficos(r);
+    DescarregarTela(tela);
     CloseWindow();
     return 0;
 }
@@ -63,10 +65,13 @@ int ChildSteps(double t0) {
     laps.Lap("pre-main (exec, dynamic linking)");
 
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT);
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(800, 450, "KIZE");
     if (!IsWindowReady()) return 1;
     laps.Lap("window + GL context (InitWindow)");
+    SetWindowMinSize(800, 450);
+    Tela tela = CarregarTela(800, 450);
+    laps.Lap("screen's render texture (CarregarTela)");
     InitAudioDevice();
     laps.Lap("audio device (InitAudioDevice)");
     const long rssLoading = bench::StatusKiB("VmRSS");
@@ -118,7 +123,7 @@ int ChildSteps(double t0) {
     IniciarJogo(jogo, 800, 450);
     SetTargetFPS(60);
     laps.Lap("game state + SetTargetFPS");
-    RodarQuadroDeTitulo(jogo, r);
+    RodarQuadroDeTitulo(jogo, r, tela);
     laps.Lap("first title frame (drawn and presented)");
     Report("total", bench::Now() - t0);
     Report("RSS KiB before the assets", static_cast<double>(rssLoading));
@@ -128,25 +133,27 @@ int ChildSteps(double t0) {
     // its rasteriser code on the first draw); a second frame shows the steady cost.
     SetTargetFPS(0);  // or the limiter would pad it to 1/60 s
     laps.last = bench::Now();
-    RodarQuadroDeTitulo(jogo, r);
+    RodarQuadroDeTitulo(jogo, r, tela);
     laps.Lap("second title frame (not in the total)");
-    return Close(r);
+    return Close(r, tela);
 }
 
 // The game's own start-up functions, unsplit.
 int ChildGame(double t0) {
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT);
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(800, 450, "KIZE");
     if (!IsWindowReady()) return 1;
+    SetWindowMinSize(800, 450);
+    Tela tela = CarregarTela(800, 450);
     InitAudioDevice();
     const Recursos r = CarregarRecursos();
     Jogo jogo{};
     IniciarJogo(jogo, 800, 450);
     SetTargetFPS(60);
-    RodarQuadroDeTitulo(jogo, r);
+    RodarQuadroDeTitulo(jogo, r, tela);
     Report("total", bench::Now() - t0);
-    return Close(r);
+    return Close(r, tela);
 }
 
 // Starts this program as a child of the given kind, telling it the time of its start.

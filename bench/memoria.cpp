@@ -29,6 +29,7 @@
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
+#include "tela.h"
 
 namespace {
 
@@ -62,31 +63,33 @@ int ChildDecode() {
     return 0;
 }
 
-void TitleFrames(const Jogo &jogo, int n) {
+void TitleFrames(const Jogo &jogo, Tela &tela, int n) {
     for (int i = 0; i < n; i++) {
-        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
+        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
     }
 }
 
 int ChildWindow(bool assets) {
     const long start = bench::StatusKiB("VmRSS");
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT);
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(800, 450, "KIZE");
     if (!IsWindowReady()) return 1;
+    SetWindowMinSize(800, 450);
+    Tela tela = CarregarTela(800, 450);
     InitAudioDevice();
     Recursos recursos{};
     if (assets) recursos = CarregarRecursos();
     Jogo jogo{};
     IniciarJogo(jogo, 800, 450);
     SetTargetFPS(0);  // memory does not depend on the pacing
-    TitleFrames(jogo, 60);
+    TitleFrames(jogo, tela, 60);
     if (assets) {
         jogo.jogando = true;
         for (int i = 0; i < MAX_INIMIGOS; i++) SpawnInimigo(jogo.inimigos, i % 10 == 9);
         for (int i = 0; i < 120; i++) {
             AtualizarJogo(jogo, recursos, 1.0f / 60.0f, i % 10 == 0);
-            DesenharQuadroDeJogo(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos, tela);
         }
     }
     ReportEnd(start);
@@ -94,6 +97,7 @@ int ChildWindow(bool assets) {
     if (assets) DescarregarSons(recursos);
     CloseAudioDevice();
     if (assets) DescarregarGraficos(recursos);
+    DescarregarTela(tela);
     CloseWindow();
     return 0;
 }

@@ -11,12 +11,15 @@
 // pointers: every batch flush starts with glUseProgram, so the frame's last glUseProgram opens
 // EndDrawing's flush, and its last draw call closes it.
 // Then the update steps alone, many times over, against the 20 µs goal.
-//   bench_frame [frames] [update repetitions]
+//   bench_frame [frames] [update repetitions] [fullscreen]
+// With `fullscreen` the window is first made borderless fullscreen (F11's toggle), so the frames
+// also pay for showing the picture scaled to the screen.
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
+#include "tela.h"
 
 namespace {
 
@@ -143,14 +147,18 @@ int main(int argc, char **argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     const int reps = argc > 2 ? std::max(10, std::atoi(argv[2])) : 20000;
 
+    const bool fullscreen = argc > 3 && std::string(argv[3]) == "fullscreen";
+
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT);
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(800, 450, "KIZE");
     if (!IsWindowReady()) {
         std::fprintf(stderr, "bench_frame: no window (is DISPLAY set?)\n");
         return 1;
     }
     InitAudioDevice();
+    SetWindowMinSize(800, 450);
+    Tela tela = CarregarTela(800, 450);
     const Recursos recursos = CarregarRecursos();
     Jogo base{};
     IniciarJogo(base, 800, 450);
@@ -163,13 +171,20 @@ int main(int argc, char **argv) {
                 "submit (flush)", "present (swap, poll)", "main thread total", "process (+ llvmpipe)", "draw calls");
 
     Jogo jogo = base;
+    if (fullscreen) {
+        ToggleBorderlessWindowed();
+        // The new size comes with a later poll: frames until it has (a hang guard of 600 frames).
+        for (int i = 0; i < 600 && GetScreenWidth() == 800; i++)
+            DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
+    }
+    std::printf("window: %d x %d\n\n", GetScreenWidth(), GetScreenHeight());
     // Warm-up: first use of every texture and shader path.
-    for (int i = 0; i < 20; i++) DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
+    for (int i = 0; i < 20; i++) DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
     HookOpenGl();
     Row title;
     Frames(title, frames, [&] {
         const double c = bench::ThreadCpu();
-        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()));
+        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
         return c;
     });
     PrintRow("title", title);
@@ -181,14 +196,14 @@ int main(int argc, char **argv) {
         for (int i = 0; i < 20; i++) {
             jogo = snapshot;
             AtualizarJogo(jogo, recursos, dt, false);
-            DesenharQuadroDeJogo(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos, tela);
         }
         Row play;
         Frames(play, frames, [&] {
             jogo = snapshot;
             AtualizarJogo(jogo, recursos, dt, false);
             const double c = bench::ThreadCpu();
-            DesenharQuadroDeJogo(jogo, recursos);
+            DesenharQuadroDeJogo(jogo, recursos, tela);
             return c;
         });
         char label[32];
@@ -226,6 +241,7 @@ int main(int argc, char **argv) {
     DescarregarSons(recursos);
     CloseAudioDevice();
     DescarregarGraficos(recursos);
+    DescarregarTela(tela);
     CloseWindow();
     return 0;
 }

@@ -32,6 +32,8 @@ web=(
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
+    # a window manager under Xvfb, for what needs one: minimizing, fullscreen and back
+    openbox
     # the tree's code style
     clang-format
     # packaging: Debian's package checks, the manual page renderer, the desktop-file and

@@ -4,6 +4,7 @@
 #include "arena.h"
 #include "controle.h"
 #include "raymath.h"
+#include "tela.h"
 
 namespace {
 
@@ -44,8 +45,17 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela) {
     jogo.jogando = false;
 }
 
+namespace {
+// Any key of this frame but the fullscreen keys (tela.h), which only toggle the window.
+bool TeclaDeInicio() {
+    bool inicio = false;
+    for (int tecla = GetKeyPressed(); tecla > 0; tecla = GetKeyPressed()) inicio = inicio || !TeclaDeTelaCheia(tecla);
+    return inicio;
+}
+}  // namespace
+
 void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos) {
-    if (GetKeyPressed() > 0 || IsMouseButtonPressed(MOUSE_BUTTON_LEFT) || BotaoDoControlePressionado()) {
+    if (TeclaDeInicio() || IsMouseButtonPressed(MOUSE_BUTTON_LEFT) || BotaoDoControlePressionado()) {
         jogo.jogando = true;
         PlaySound(recursos.somInicio);
         DisableCursor();
@@ -157,8 +167,9 @@ void PassoTiro(Jogo &jogo, const Recursos &recursos, bool botaoPressionado) {
     // Set before the ray is cast: a miss costs the same cooldown as a strike.
     jogo.cooldownTiro = COOLDOWN_TIRO;
 
-    // Every shot goes through the centre of the window, where the crosshair is drawn.
-    const Vector2 mira = {static_cast<float>(jogo.larguraTela) / 2.0f, static_cast<float>(jogo.alturaTela) / 2.0f};
+    // Every shot goes through the centre of the picture, where the crosshair is drawn. The picture
+    // is shown centred in the window, and the ray is cast in window units, whatever its size.
+    const Vector2 mira = {static_cast<float>(GetScreenWidth()) / 2.0f, static_cast<float>(GetScreenHeight()) / 2.0f};
     const Ray raio = GetMouseRay(mira, jogo.camera);
     AcertarInimigo(jogo, recursos, raio);
 }

@@ -36,7 +36,7 @@ void IniciarJogo(Jogo &jogo, int larguraTela, int alturaTela);
 
 // The start of a title frame: a key, or else a left click, or else a gamepad button starts play
 // (from the next frame on) with the start sound and the captured cursor. The mouse is asked
-// only when no key came.
+// only when no key came. The fullscreen keys (F11, Alt, Alt+Enter) do not start play.
 void TransicaoDeInicio(Jogo &jogo, const Recursos &recursos);
 
 // Every update of a play frame, given the frame time read once at its start and whether the

@@ -6,27 +6,29 @@
 #include "mundo.h"
 #include "titulo.h"
 
-void RodarQuadroDeTitulo(Jogo &jogo, const Recursos &recursos) {
+void RodarQuadroDeTitulo(Jogo &jogo, const Recursos &recursos, Tela &tela) {
+    AlternarTelaCheiaSePedida();
     TransicaoDeInicio(jogo, recursos);
-    DesenharQuadroDeTitulo(jogo, (float)GetTime());
+    DesenharQuadroDeTitulo(jogo, (float)GetTime(), tela);
 }
 
-void RodarQuadroDeJogo(Jogo &jogo, const Recursos &recursos) {
+void RodarQuadroDeJogo(Jogo &jogo, const Recursos &recursos, Tela &tela) {
+    AlternarTelaCheiaSePedida();
     const float tempoFrame = GetFrameTime();
     const bool botaoPressionado = TiroPressionado();
     AtualizarJogo(jogo, recursos, tempoFrame, botaoPressionado);
-    DesenharQuadroDeJogo(jogo, recursos);
+    DesenharQuadroDeJogo(jogo, recursos, tela);
 }
 
-void DesenharQuadroDeTitulo(const Jogo &jogo, float tempo) {
-    BeginDrawing();
+void DesenharQuadroDeTitulo(const Jogo &jogo, float tempo, Tela &tela) {
+    ComecarQuadro(tela);
     DesenharTitulo(jogo, tempo);
-    EndDrawing();
+    ApresentarQuadro(tela);
 }
 
-void DesenharQuadroDeJogo(const Jogo &jogo, const Recursos &recursos) {
-    BeginDrawing();
+void DesenharQuadroDeJogo(const Jogo &jogo, const Recursos &recursos, Tela &tela) {
+    ComecarQuadro(tela);
     DesenharMundo(jogo, recursos);
     DesenharHud(jogo, recursos);
-    EndDrawing();
+    ApresentarQuadro(tela);
 }

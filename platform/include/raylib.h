@@ -89,6 +89,8 @@ typedef struct Image { void *data; int width; int height; int mipmaps; int forma
 typedef struct Texture { unsigned int id; int width; int height; int mipmaps; int format; } Texture;
 typedef Texture Texture2D;
 typedef Texture TextureCubemap;
+typedef struct RenderTexture { unsigned int id; Texture texture; Texture depth; } RenderTexture;
+typedef RenderTexture RenderTexture2D;
 
 typedef struct GlyphInfo { int value; int offsetX; int offsetY; int advanceX; Image image; } GlyphInfo;
 
@@ -199,6 +201,15 @@ typedef enum {
 } ConfigFlags;
 
 typedef enum {
+    TEXTURE_FILTER_POINT = 0, TEXTURE_FILTER_BILINEAR, TEXTURE_FILTER_TRILINEAR,
+    TEXTURE_FILTER_ANISOTROPIC_4X, TEXTURE_FILTER_ANISOTROPIC_8X, TEXTURE_FILTER_ANISOTROPIC_16X
+} TextureFilter;
+
+typedef enum {
+    TEXTURE_WRAP_REPEAT = 0, TEXTURE_WRAP_CLAMP, TEXTURE_WRAP_MIRROR_REPEAT, TEXTURE_WRAP_MIRROR_CLAMP
+} TextureWrap;
+
+typedef enum {
     LOG_ALL = 0, LOG_TRACE, LOG_DEBUG, LOG_INFO, LOG_WARNING, LOG_ERROR, LOG_FATAL, LOG_NONE
 } TraceLogLevel;
 
@@ -301,6 +312,11 @@ RLAPI void CloseWindow(void);
 RLAPI bool WindowShouldClose(void);
 RLAPI bool IsWindowReady(void);
 RLAPI void SetConfigFlags(unsigned int flags);
+RLAPI bool IsWindowState(unsigned int flag);
+RLAPI bool IsWindowMinimized(void);
+RLAPI bool IsWindowResized(void);
+RLAPI void ToggleBorderlessWindowed(void);
+RLAPI void SetWindowMinSize(int width, int height);
 RLAPI int GetScreenWidth(void);
 RLAPI int GetScreenHeight(void);
 RLAPI int GetRenderWidth(void);
@@ -312,6 +328,8 @@ RLAPI void BeginDrawing(void);
 RLAPI void EndDrawing(void);
 RLAPI void BeginMode3D(Camera3D camera);
 RLAPI void EndMode3D(void);
+RLAPI void BeginTextureMode(RenderTexture2D target);
+RLAPI void EndTextureMode(void);
 RLAPI void BeginBlendMode(int mode);
 RLAPI void EndBlendMode(void);
 
@@ -394,6 +412,10 @@ RLAPI void ImageFormat(Image *image, int newFormat);
 RLAPI void ImageColorReplace(Image *image, Color color, Color replace);
 RLAPI Texture2D LoadTextureFromImage(Image image);
 RLAPI void UnloadTexture(Texture2D texture);
+RLAPI RenderTexture2D LoadRenderTexture(int width, int height);
+RLAPI void UnloadRenderTexture(RenderTexture2D target);
+RLAPI void SetTextureFilter(Texture2D texture, int filter);
+RLAPI void SetTextureWrap(Texture2D texture, int wrap);
 RLAPI void DrawTexture(Texture2D texture, int posX, int posY, Color tint);
 RLAPI void DrawTextureEx(Texture2D texture, Vector2 position, float rotation, float scale, Color tint);
 RLAPI void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);

@@ -3,7 +3,8 @@
 // that calls them (InitWindow, EndDrawing, CloseWindow) is written once, in core.cpp:
 //
 //   InitWindow   Open, (clock starts), batch, font, StartInput
-//   EndDrawing   CaptureBeforePresent, Present, (frame time) WaitForFrame, Poll, CaptureAfterPoll
+//   EndDrawing   CaptureBeforePresent, Present, (frame time) WaitForFrame, Poll (which pauses while the
+//                window is away), CaptureAfterPoll
 //   CloseWindow  CaptureClose, StopInput, (font, batch), Close
 //
 // A device a back end does not have is a file named for it that says so (a gamepad_none.cpp, say).
@@ -35,9 +36,19 @@ void Present();  // the frame just drawn goes to the screen
 // Waits for the next frame to be due: `target` seconds per frame (0: no limit), `elapsed` of it
 // spent already. Returns whether it waited (that time then joins the frame time).
 bool WaitForFrame(double target, double elapsed);
-// Takes the events that came since the last poll and feeds them to input:: and gamepad::.
-// Returns whether the window was asked to close (its close button, the session ending).
-bool Poll();
+// Takes the events that came since the last poll and feeds them to input::, gamepad:: and, for
+// the window's size and state, core::. Returns whether the window was asked to close (its close
+// button, the session ending). raylib pauses a program whose window is away: with `pause` (no
+// FLAG_WINDOW_ALWAYS_RUN), while the window is minimized it waits here, taking events, until the
+// window is back (a page's animation frames stop on their own while it is hidden). A program that
+// was paused calls timing::Resume() before it returns, so the time away is not counted.
+bool Poll(bool pause);
+
+// The window's shape. Borderless fullscreen covers the display the window is on at the display's
+// own mode (the video mode never changes); leaving it gives the window back its size and place.
+// False when the back end cannot (the log line says why).
+bool SetBorderless(bool on);
+void SetMinSize(int width, int height);
 
 // The capture keys, around the present (sdl/capture_sdl.cpp, web/capture_web.cpp).
 void CaptureBeforePresent();

@@ -33,7 +33,9 @@ struct Run {
 
 struct BatchState {
     bool ready = false;
-    int width = 0, height = 0;
+    int width = 0, height = 0;              // what the viewport and the 2D projection span now
+    int screenWidth = 0, screenHeight = 0;  // the window's drawable, where EndTextureMode returns
+    GLuint framebuffer = 0;                 // the render texture drawn into, 0 for the window
     GLuint program = 0, vao = 0, vbo = 0, ebo = 0, defaultTexture = 0;
     GLint locMvp = -1, locColDiffuse = -1, locTexture0 = -1;
     int shaderLocs[32];
@@ -278,7 +280,8 @@ bool Init(int width, int height) {
     state.runCount = 0;
     state.blendMode = BLEND_ALPHA;
     state.in3D = false;
-    Set2D(width, height);
+    state.framebuffer = 0;
+    SetScreenSize(width, height);
     TraceLog(LOG_INFO, "RLGL: Default OpenGL state initialized successfully");
     return true;
 }
@@ -417,6 +420,77 @@ void Set2D(int width, int height) {
         state.projection = state.projection2D;
         state.view = MatrixIdentity();
     }
+}
+
+void SetScreenSize(int width, int height) {
+    state.screenWidth = width;
+    state.screenHeight = height;
+    if (state.framebuffer == 0) Set2D(width, height);
+}
+
+bool LoadFramebuffer(int width, int height, unsigned &colour, unsigned &depth, unsigned &framebuffer) {
+    colour = depth = framebuffer = 0;
+    if (!state.ready || width <= 0 || height <= 0) return false;
+    colour = LoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    GLuint ids[2] = {0, 0};
+    glGenRenderbuffers(1, &ids[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, ids[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &ids[1]);
+    glBindFramebuffer(GL_FRAMEBUFFER, ids[1]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, ids[0]);
+    const bool complete = colour != 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    depth = ids[0];
+    framebuffer = ids[1];
+    if (!complete) {
+        UnloadFramebuffer(colour, depth, framebuffer);
+        colour = depth = framebuffer = 0;
+    }
+    return complete;
+}
+
+void UnloadFramebuffer(unsigned colour, unsigned depth, unsigned framebuffer) {
+    if (!state.ready) return;
+    if (framebuffer != 0 && framebuffer == state.framebuffer) BindFramebuffer(0, 0, 0);
+    UnloadTexture(colour);
+    if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
+    if (depth != 0) glDeleteRenderbuffers(1, &depth);
+}
+
+void BindFramebuffer(unsigned framebuffer, int width, int height) {
+    if (!state.ready) return;
+    Flush();
+    state.framebuffer = framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0) {
+        Set2D(state.screenWidth, state.screenHeight);
+    } else {
+        Set2D(width, height);
+    }
+}
+
+void SetTextureSampling(unsigned id, int filter, int wrap) {
+    if (!state.ready || id == 0) return;
+    Flush();  // quads already queued keep the sampling they were drawn with
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (filter >= 0) {
+        // Mipmapped filters need levels these textures do not have: trilinear and anisotropic
+        // sample as bilinear here.
+        const GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    }
+    if (wrap >= 0) {
+        GLint w = GL_REPEAT;
+        if (wrap == TEXTURE_WRAP_CLAMP || wrap == TEXTURE_WRAP_MIRROR_CLAMP) w = GL_CLAMP_TO_EDGE;
+        if (wrap == TEXTURE_WRAP_MIRROR_REPEAT) w = GL_MIRRORED_REPEAT;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps) {

@@ -14,6 +14,8 @@ struct CoreState {
     backend::WindowSize size{};
 
     bool shouldClose = false;  // what WindowShouldClose reports until the next poll
+    bool resized = false;      // the window's size changed during the last poll
+    bool minimized = false;
 
     double clockStart = 0;  // backend::Clock() at InitWindow
     bool clockRunning = false;
@@ -47,6 +49,25 @@ namespace core {
 bool Ready() { return state.ready; }
 int ScreenWidth() { return state.size.screenWidth; }
 int ScreenHeight() { return state.size.screenHeight; }
+
+// raylib 5.0 leaves the render size at its start value after a resize, so that F12 saves only part
+// of a bigger window; here it follows the drawable, and F12 saves what the window shows.
+void Resized(int screenWidth, int screenHeight, int renderWidth, int renderHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    if (renderWidth <= 0 || renderHeight <= 0) {
+        renderWidth = screenWidth;
+        renderHeight = screenHeight;
+    }
+    const backend::WindowSize size{screenWidth, screenHeight, renderWidth, renderHeight};
+    if (size.screenWidth == state.size.screenWidth && size.screenHeight == state.size.screenHeight &&
+        size.renderWidth == state.size.renderWidth && size.renderHeight == state.size.renderHeight)
+        return;
+    state.size = size;
+    state.resized = true;
+    batch::SetScreenSize(renderWidth, renderHeight);
+}
+
+void Minimized(bool minimized) { state.minimized = minimized; }
 }  // namespace core
 
 extern "C" {
@@ -83,6 +104,7 @@ void InitWindow(int width, int height, const char *title) {
     backend::StartInput();
 
     state.shouldClose = false;
+    state.resized = state.minimized = false;
     SetRandomSeed(static_cast<unsigned int>(time(nullptr)));
 }
 
@@ -115,9 +137,26 @@ void EndDrawing(void) {
     backend::CaptureBeforePresent();
     backend::Present();
     timing::EndFrame();
-    const bool closeAsked = backend::Poll();
+    state.resized = false;
+    const bool closeAsked = backend::Poll((state.flags & FLAG_WINDOW_ALWAYS_RUN) == 0);
     state.shouldClose = closeAsked || (backend::kExitKeyQuits && input::ExitRequested());
     backend::CaptureAfterPoll();
+}
+
+bool IsWindowState(unsigned int flag) { return (state.flags & flag) != 0; }
+bool IsWindowMinimized(void) { return state.ready && state.minimized; }
+bool IsWindowResized(void) { return state.ready && state.resized; }
+
+void ToggleBorderlessWindowed(void) {
+    if (!state.ready) return;
+    constexpr unsigned int kBorderless = FLAG_BORDERLESS_WINDOWED_MODE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_TOPMOST;
+    const bool on = (state.flags & FLAG_BORDERLESS_WINDOWED_MODE) == 0;
+    if (!backend::SetBorderless(on)) return;
+    state.flags = on ? state.flags | kBorderless : state.flags & ~kBorderless;
+}
+
+void SetWindowMinSize(int width, int height) {
+    if (state.ready) backend::SetMinSize(width, height);
 }
 
 double GetTime(void) { return state.clockRunning ? backend::Clock() - state.clockStart : 0.0; }

@@ -52,6 +52,13 @@ void EndFrame() {
     state.frameCounter++;
 }
 
+// raylib counts the time away into the frame after it, so every timer of the program jumps by
+// the whole pause; a stall while the window shows (update or draw taking long) still counts.
+void Resume() {
+    state.frame = std::fmax(state.update + state.draw, state.target);
+    state.current = state.previous = GetTime();
+}
+
 double Target() { return state.target; }
 double Frame() { return state.frame; }
 unsigned long long FrameCount() { return state.frameCounter; }

@@ -38,6 +38,17 @@ int BlendMode();
 void Begin3D(const Camera3D &camera);  // flush, perspective/orthographic projection, view, depth on
 void End3D();                          // flush, 2D projection back, depth off
 void Set2D(int width, int height);     // viewport and top-left pixel orthographic projection
+// The window's drawable size: the 2D set-up now, unless a render texture is bound, and again after it.
+void SetScreenSize(int width, int height);
+
+// Render textures: an RGBA8 colour texture and a 24-bit depth buffer behind one framebuffer.
+// False (and all ids 0) when the framebuffer cannot be completed.
+bool LoadFramebuffer(int width, int height, unsigned &colour, unsigned &depth, unsigned &framebuffer);
+void UnloadFramebuffer(unsigned colour, unsigned depth, unsigned framebuffer);
+// Draws into `framebuffer` (0: the window) from now on, with the viewport and 2D projection of its size.
+void BindFramebuffer(unsigned framebuffer, int width, int height);
+// TextureFilter and TextureWrap values; -1 leaves that one as it is.
+void SetTextureSampling(unsigned id, int filter, int wrap);
 
 unsigned LoadTexture(const void *pixels, int width, int height, int format);  // 0 on failure
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps);
@@ -58,6 +69,10 @@ namespace core {
 bool Ready();
 int ScreenWidth();
 int ScreenHeight();
+// From the back end's poll: the window's new size (window units) and drawable (pixels), and
+// whether it is minimized.
+void Resized(int screenWidth, int screenHeight, int renderWidth, int renderHeight);
+void Minimized(bool minimized);
 }  // namespace core
 
 // Frame timing (frame_timing.cpp): update time, draw time, the back end's wait, GetFrameTime.
@@ -67,6 +82,9 @@ void Stop();      // CloseWindow
 void EndFrame();  // EndDrawing, after the present: draw time, the back end's wait, the next frame
 double Target();  // seconds per frame, 0 without a limit
 double Frame();   // this frame's time so far, in seconds (GetFrameTime)
+// The program was paused while its window was away (minimized, a hidden page): the frame lasts
+// what its own work took, at least one target frame, and the next one counts from now.
+void Resume();
 unsigned long long FrameCount();
 }  // namespace timing
 

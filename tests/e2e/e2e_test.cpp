@@ -95,7 +95,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen) {
     EXPECT_NE(info.find("Height: 450"), std::string::npos) << info;
     ktest::Shell("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
     EXPECT_NE(hints.find("minimum size: 800 by 450"), std::string::npos) << hints;
-    EXPECT_NE(hints.find("maximum size: 800 by 450"), std::string::npos) << hints;
+    EXPECT_EQ(hints.find("maximum size"), std::string::npos) << "the window can be made bigger\n" << hints;
 
     // Read from the X server: the game's own F12 is a key press, which would start play.
     // The window is mapped before its first frame is drawn: look until the logo shows.

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <regex>
 #include <set>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
@@ -157,42 +158,70 @@ bool ToggleRecording(GameProcess &game, const std::string &answer) {
     return answered;
 }
 
-class OutsideResize : public ::testing::TestWithParam<const char *> {};
+struct Resize {
+    const char *to;    // the size another program gives the window
+    const char *kept;  // the size it then has
+    int x, y, w, h;    // where the 800×450 picture shows in it
+};
 
-// With no window manager another program can resize the window. It is put back to 800×450,
-// and F12 then saves the frame the window shows, nothing that was never drawn.
-TEST_P(OutsideResize, TheWindowKeepsItsSizeAndF12SavesTheFrame) {
+class OutsideResize : public ::testing::TestWithParam<Resize> {};
+
+// With no window manager another program can resize the window. A bigger window shows the
+// picture scaled to fit, centred; one smaller than 800×450 is put back to it. F12 then saves the
+// frame the window shows, nothing that was never drawn.
+TEST_P(OutsideResize, ThePictureFitsTheWindowAndF12SavesTheFrame) {
+    const Resize r = GetParam();
     GameProcess game(KIZE_BINARY);
     ASSERT_FALSE(game.Window().empty()) << game.Stderr();
     game.Xdotool("key space");
     ASSERT_TRUE(game.Screenshot());
 
-    std::istringstream size(GetParam());
+    std::istringstream size(r.to);
     int width = 0, height = 0;
     char by = 0;
     size >> width >> by >> height;
     game.Xdotool("windowsize " + game.Window() + " " + std::to_string(width) + " " + std::to_string(height));
-    // The game notices at its next input poll and puts the window back.
-    ASSERT_TRUE(
-        game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " + std::to_string(height)))
-        << game.Stdout();
-    ktest::WaitUntil([&] { return Geometry(game.Window()) == "800x450"; }, 60s, 50ms);
-    ASSERT_EQ(Geometry(game.Window()), "800x450");
+    if (std::string(r.to) != r.kept) {
+        // The game notices at its next input poll and puts the window back.
+        ASSERT_TRUE(game.WaitForOutput("Window resized from outside to " + std::to_string(width) + " x " +
+                                       std::to_string(height)))
+            << game.Stdout();
+    }
+    ktest::WaitUntil([&] { return Geometry(game.Window()) == r.kept; }, 60s, 50ms);
+    ASSERT_EQ(Geometry(game.Window()), r.kept);
 
-    const std::optional<Picture> shot = game.Screenshot();
+    // Screenshots until one has the window's size and the crosshair where the scale puts it.
+    const int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    const std::optional<Picture> shot = game.ScreenshotUntil([&](const Picture &p) {
+        const Color c = p.At(std::min(cx, p.width - 1), std::min(cy, p.height - 1));
+        return p.width * 1000 + p.height == std::stoi(r.kept) * 1000 + std::stoi(std::strchr(r.kept, 'x') + 1) &&
+               c.r == 0 && c.g == 228 && c.b == 48;
+    });
     const std::optional<Picture> shown = game.Grab();
     ASSERT_TRUE(shot);
     ASSERT_TRUE(shown);
-    ASSERT_EQ(shot->width, 800);
-    ASSERT_EQ(shot->height, 450);
-    ASSERT_EQ(shown->width, 800);
-    EXPECT_EQ(StillPixelsDiffering(*shot, *shown), 0);
+    ASSERT_EQ(shown->width, shot->width);
+    ASSERT_EQ(shown->height, shot->height);
+    // Black bars outside the picture, the floor inside it.
+    auto black = [](Color p) { return p.r == 0 && p.g == 0 && p.b == 0; };
+    const ktest::Box whole = shot->Whole(), picture{r.x, r.y, r.x + r.w, r.y + r.h};
+    EXPECT_EQ(shot->CountIf([&](Color p) { return !black(p); }, whole),
+              shot->CountIf([&](Color p) { return !black(p); }, picture))
+        << "something drawn outside the picture";
+    EXPECT_FALSE(black(shot->At(r.x + r.w * 7 / 8, r.y + r.h * 3 / 4))) << "no floor";
+    if (shot->width == 800) {
+        EXPECT_EQ(StillPixelsDiffering(*shot, *shown), 0);
+    }
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(60s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OutsideResize, ::testing::Values("500x300", "1000x600"));
+// 1000×600 fits the picture at 1.25: 1000×563, 18 pixels of bar above and below.
+INSTANTIATE_TEST_SUITE_P(Sizes, OutsideResize,
+                         ::testing::Values(Resize{"500x300", "800x450", 0, 0, 800, 450},
+                                           Resize{"1000x600", "1000x600", 0, 18, 1000, 563}),
+                         [](const auto &info) { return std::to_string(info.index); });
 
 // A recording's frames are shown for as long as the game took between them, so the GIF plays
 // for the time recorded. The bounds come from the test's own clock around the two key presses

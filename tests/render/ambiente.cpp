@@ -11,6 +11,7 @@
 namespace {
 
 Recursos reais{}, lisos{}, moldura{};
+Tela tela{};
 
 Texture2D TexturaLisa(Color cor) {
     std::vector<Color> px(64 * 64, cor);
@@ -32,12 +33,14 @@ Texture2D TexturaMoldura(Color cor) {
 const Recursos &RecursosReais() { return reais; }
 const Recursos &RecursosLisos() { return lisos; }
 const Recursos &RecursosMoldura() { return moldura; }
+Tela &TelaDeTeste() { return tela; }
 
 void AbrirJanelaDeTeste() {
     InitWindow(800, 450, "KIZE");
     InitAudioDevice();
     // The game's own loader, as main calls it; if the window failed there is nothing to draw on.
     if (!IsWindowReady()) return;
+    tela = CarregarTela(800, 450);
     reais = CarregarRecursos();
 
     lisos = reais;
@@ -58,6 +61,7 @@ void FecharJanelaDeTeste() {
             UnloadTexture(t);
         DescarregarSons(reais);
         DescarregarGraficos(reais);
+        DescarregarTela(tela);
     }
     CloseAudioDevice();
     CloseWindow();

@@ -5,6 +5,7 @@
 #include "jogo.h"
 #include "jogo_de_teste.h"
 #include "pixels.h"
+#include "tela.h"
 
 // The real assets, loaded by the game's own CarregarRecursos.
 const Recursos &RecursosReais();
@@ -21,6 +22,9 @@ constexpr Color CorBoss = {255, 0, 0, 255};
 constexpr Color CorTiro = {255, 0, 255, 255};
 constexpr Color CorVida = {255, 255, 0, 255};
 constexpr Color CorArma = {0, 255, 255, 255};
+
+// The game's screen in the test window, as main makes it: frames go through its render texture.
+Tela &TelaDeTeste();
 
 // Opens the window and loads everything; closes it at the end.
 void AbrirJanelaDeTeste();

@@ -11,7 +11,7 @@ namespace {
 
 // A whole play frame's drawing, as main runs it.
 ktest::Pixels QuadroDeJogo(const Jogo &jogo, const Recursos &recursos) {
-    DesenharQuadroDeJogo(jogo, recursos);
+    DesenharQuadroDeJogo(jogo, recursos, TelaDeTeste());
     return ktest::ReadScreen();
 }
 

@@ -7,7 +7,7 @@ int main() {
     AbrirJanelaDeTeste();
 
     Jogo jogo = JogoInicial();
-    DesenharQuadroDeTitulo(jogo, 0.3f);
+    DesenharQuadroDeTitulo(jogo, 0.3f, TelaDeTeste());
     Image titulo = LoadImageFromScreen();
     ExportImage(titulo, "title.png");
     UnloadImage(titulo);
@@ -24,7 +24,7 @@ int main() {
     jogo.inimigos[2] = Inimigo{{-4.0f, 2.5f, -15.0f}, true, 3, false};
     jogo.inimigos[3] = Inimigo{{3.0f, 2.5f, -9.0f}, true, 1, false};
     jogo.marcador = Marcador{{3.0f, 3.0f, -8.6f}, 0.1f, true};
-    DesenharQuadroDeJogo(jogo, RecursosReais());
+    DesenharQuadroDeJogo(jogo, RecursosReais(), TelaDeTeste());
     Image quadro = LoadImageFromScreen();
     ExportImage(quadro, "jogo.png");
     UnloadImage(quadro);

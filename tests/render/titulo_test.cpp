@@ -31,7 +31,7 @@ constexpr const char *convite = "PRESS TO PLAY";
 constexpr float PI_F = 3.14159265f;
 
 ktest::Pixels TituloNoTempo(float tempo) {
-    DesenharQuadroDeTitulo(JogoInicial(), tempo);
+    DesenharQuadroDeTitulo(JogoInicial(), tempo, TelaDeTeste());
     return ktest::ReadScreen();
 }
 
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Pulsos, TituloConvite,
 TEST(TituloRelogio, UsaOTempoDaJanela) {
     Jogo jogo = JogoInicial();
     const float antes = (float)GetTime();
-    RodarQuadroDeTitulo(jogo, RecursosReais());
+    RodarQuadroDeTitulo(jogo, RecursosReais(), TelaDeTeste());
     const float depois = (float)GetTime();
     const ktest::Pixels q = ktest::ReadScreen();
     ASSERT_GT(depois, 0.0f);

@@ -4,6 +4,7 @@ import math
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 from browser import Browser, Server, read_png
@@ -227,6 +228,64 @@ class Page(unittest.TestCase):
         self.b.move_by(150, 0)
         self.b.frames(3)
         self.assertGreater(before.differing(self.b.grab(), 240, 360), 2000, 'the view no longer turns')
+
+    # --- fullscreen and a hidden page ------------------------------------------------------
+
+    def test_the_fullscreen_button_shows_the_picture_scaled(self):
+        r = self.b.js('const r = document.getElementById("fullscreen").getBoundingClientRect();'
+                      'return [r.left + r.width / 2, r.top + r.height / 2];')
+        self.b.mouse('mousePressed', r[0], r[1], 'left', 1)
+        self.b.mouse('mouseReleased', r[0], r[1], 'left', 0)
+        self.b.wait_for(lambda: self.b.js('return document.fullscreenElement === document.getElementById("canvas")'),
+                        bool, 'the canvas did not go fullscreen')
+        size = self.b.wait_for(lambda: self.b.js('const c = document.getElementById("canvas");'
+                                                 'const r = c.getBoundingClientRect();'
+                                                 'return [c.width, c.height, Math.round(r.width * devicePixelRatio),'
+                                                 ' Math.round(r.height * devicePixelRatio)];'),
+                               lambda s: s[0] == s[2] and s[1] == s[3] and (s[0], s[1]) != (800, 450),
+                               'the drawing buffer did not take the screen\'s pixels')
+        width, height = size[0], size[1]
+        picture = self.b.wait_for(lambda: self.b.grab(), lambda p: (p.width, p.height) == (width, height),
+                                  'no frame at the fullscreen size')
+        # The game's rule: as large as fits, 16:9, centred on whole pixels, black outside.
+        scale = min(width / 800, height / 450)
+        w, h = math.floor(800 * scale + 0.5), math.floor(450 * scale + 0.5)
+        x0, y0 = (width - w) // 2, (height - h) // 2
+        for i in range(5):
+            for j in range(29):
+                p = picture.at(x0 + int((183 + j * 15 + 6.5) * w / 800), y0 + int((105 + i * 15 + 6.5) * h / 450))
+                if LOGO[i][j] == '1':
+                    self.assertTrue(p[0] == 0 and p[2] == 0 and p[1] >= 150, f'cell {i},{j}: {p}')
+                else:
+                    self.assertTrue(black(p), f'cell {i},{j}: {p}')
+        outside = 0
+        for y in range(0, height, 3):
+            for x in range(0, width, 3):
+                if not (x0 <= x < x0 + w and y0 <= y < y0 + h) and not black(picture.at(x, y)):
+                    outside += 1
+        self.assertEqual(outside, 0, 'something drawn outside the picture')
+        self.b.js('return document.exitFullscreen()')
+        self.b.wait_for(lambda: self.b.js('return document.getElementById("canvas").width'), lambda cw: cw == 800,
+                        'the canvas did not go back to 800×450')
+
+    def test_a_hidden_page_pauses_and_its_first_frame_back_is_ordinary(self):
+        self.start_play()
+        self.b.js('window.hiddenSeen = false; document.addEventListener("visibilitychange",'
+                  ' function() { if (document.hidden) window.hiddenSeen = true; });'
+                  'Module.kizeTest.frameTimes = [];')
+        main = self.b.driver.current_window_handle
+        self.b.driver.switch_to.new_window('tab')  # the game's page is hidden
+        hidden_from = time.monotonic()
+        time.sleep(2)  # the time away, not a wait for a state
+        self.b.driver.close()
+        self.b.driver.switch_to.window(main)
+        away = time.monotonic() - hidden_from
+        self.assertTrue(self.b.js('return window.hiddenSeen'), 'the page was never hidden')
+        self.b.frames(5)
+        times = self.b.hook('frameTimes')
+        # What the game used, frame by frame: no frame counts the time away (a slow frame on a
+        # busy machine still counts its own length, far below it).
+        self.assertLess(max(times), away / 2, f'a frame counted the time away ({away:.1f} s): {max(times):.3f} s')
 
 
 class WithoutWebGL2(unittest.TestCase):

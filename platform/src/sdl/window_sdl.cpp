@@ -36,6 +36,9 @@ struct WindowState {
     SDL_GLContext context = nullptr;
     bool videoInit = false;  // we own one reference to SDL's video subsystem
     bool resizable = false;
+    bool borderless = false;  // fullscreen on the desktop's own mode
+    bool minimized = false;
+    int minWidth = 0, minHeight = 0;  // SetWindowMinSize
     int screenWidth = 0, screenHeight = 0;
     double counterPeriod = 0;  // seconds per tick of SDL's performance counter
 };
@@ -73,10 +76,50 @@ std::string WhatWasTried() {
 // Without a window manager any program can resize our window. A window that is not resizable
 // is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
 void KeepWindowSize(int width, int height) {
-    if (state.resizable || (width == state.screenWidth && height == state.screenHeight)) return;
+    if (width == state.screenWidth && height == state.screenHeight) return;
     TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
              state.screenWidth, state.screenHeight);
     SDL_SetWindowSize(state.window, state.screenWidth, state.screenHeight);
+}
+
+// A resizable or fullscreen window takes its new size; any other is put back, and so is one made
+// smaller than its minimum (which only a window manager enforces).
+void SizeChanged(int width, int height) {
+    if (!state.resizable && !state.borderless) {
+        KeepWindowSize(width, height);
+        return;
+    }
+    if (!state.borderless && (width < state.minWidth || height < state.minHeight)) {
+        const int w = width < state.minWidth ? state.minWidth : width;
+        const int h = height < state.minHeight ? state.minHeight : height;
+        TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height, w, h);
+        SDL_SetWindowSize(state.window, w, h);
+        return;
+    }
+    state.screenWidth = width;
+    state.screenHeight = height;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
+    core::Resized(width, height, drawableWidth, drawableHeight);
+}
+
+void HandleEvent(const SDL_Event &event, bool &closeRequest) {
+    if (event.type == SDL_QUIT) {
+        closeRequest = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: closeRequest = true; break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(event.window.data1, event.window.data2); break;
+            case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: state.minimized = false; break;
+            default: sdl::HandleInputEvent(event); break;
+        }
+        core::Minimized(state.minimized);
+    } else {
+        sdl::HandleInputEvent(event);
+    }
 }
 
 }  // namespace
@@ -177,23 +220,42 @@ bool WaitForFrame(double target, double elapsed) {
     return true;
 }
 
-bool Poll() {
+bool Poll(bool pause) {
     input::BeginPoll();
     sdl::PollGamepads();
     bool closeRequest = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            closeRequest = true;
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            closeRequest = true;
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            KeepWindowSize(event.window.data1, event.window.data2);
-        } else {
-            sdl::HandleInputEvent(event);
-        }
+    while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
+    // raylib's pause: a minimized window waits for the events that bring it back.
+    if (!pause || !state.minimized || closeRequest) return closeRequest;
+    TraceLog(LOG_INFO, "DISPLAY: Window minimized: paused until it is restored");
+    while (state.minimized && !closeRequest) {
+        if (SDL_WaitEvent(&event)) HandleEvent(event, closeRequest);
     }
+    while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
+    timing::Resume();
+    TraceLog(LOG_INFO, "DISPLAY: Window restored");
     return closeRequest;
+}
+
+// SDL's desktop fullscreen is borderless at the display's own mode; the window manager (or SDL,
+// without one) gives the window back its size and place on the way out.
+bool SetBorderless(bool on) {
+    if (!state.window) return false;
+    if (SDL_SetWindowFullscreen(state.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        TraceLog(LOG_WARNING, "DISPLAY: Borderless fullscreen not possible: %s", SDL_GetError());
+        return false;
+    }
+    state.borderless = on;
+    TraceLog(LOG_INFO, "DISPLAY: Borderless fullscreen %s", on ? "on" : "off");
+    return true;
+}
+
+void SetMinSize(int width, int height) {
+    if (!state.window) return;
+    state.minWidth = width;
+    state.minHeight = height;
+    SDL_SetWindowMinimumSize(state.window, width, height);
 }
 
 }  // namespace backend

@@ -15,6 +15,7 @@ namespace {
 
 struct WindowState {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    int width = 0, height = 0;  // the canvas's drawing buffer outside fullscreen
 };
 
 WindowState state;
@@ -39,6 +40,43 @@ EM_JS(void, AnnounceFirstFrame, (), {
 });
 
 EM_JS(void, SetPageTitle, (const char *title), { document.title = UTF8ToString(title); });
+
+// Notes a hidden page (its animation frames stop, so the game pauses there) for the next poll.
+EM_JS(void, WatchVisibility, (), {
+    if (Module.kizeVisibility) return;
+    Module.kizeVisibility = function() { if (document.hidden) Module.kizeWasHidden = true; };
+    document.addEventListener('visibilitychange', Module.kizeVisibility);
+});
+
+EM_JS(int, TakeWasHidden, (), {
+    const hidden = !!Module.kizeWasHidden;
+    Module.kizeWasHidden = false;
+    return hidden ? 1 : 0;
+});
+
+// In fullscreen the drawing buffer takes the screen's device pixels, so the game scales its picture
+// sharply itself; outside it the page scales the logical size. Returns the size wanted, w << 16 | h.
+EM_JS(int, WantedCanvasSize, (int width, int height), {
+    const canvas = Module.canvas;
+    if (!canvas || document.fullscreenElement !== canvas) return (width << 16) | height;
+    const r = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.min(0x7fff, Math.round(r.width * dpr)));
+    const h = Math.max(1, Math.min(0xffff, Math.round(r.height * dpr)));
+    return (w << 16) | h;
+});
+
+// The Fullscreen API, on the canvas. A browser grants it only shortly after a key or a click,
+// which the poll of the frame after that key is; Escape leaves it as the browser does.
+EM_JS(void, ToggleCanvasFullscreen, (), {
+    const canvas = Module.canvas;
+    if (!canvas) return;
+    if (document.fullscreenElement) {
+        document.exitFullscreen().catch(function() {});
+    } else if (canvas.requestFullscreen) {
+        canvas.requestFullscreen().catch(function(e) { console.log('Fullscreen refused: ' + e.message); });
+    }
+});
 // clang-format on
 
 }  // namespace
@@ -75,6 +113,9 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
     }
     emscripten_webgl_make_context_current(state.context);
     SetPageTitle(title);
+    WatchVisibility();
+    state.width = width;
+    state.height = height;
     size = WindowSize{width, height, width, height};
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", width, height);
@@ -109,12 +150,29 @@ bool WaitForFrame(double target, double) {
     return true;
 }
 
-bool Poll() {
+// The canvas follows fullscreen here, between frames; a page that was hidden paused in the
+// animation-frame wait, and that time is not counted.
+bool Poll(bool) {
     web::PollInput();
     web::PollGamepads();
+    const int wanted = WantedCanvasSize(state.width, state.height);
+    const int w = wanted >> 16, h = wanted & 0xffff;
+    int cw = 0, ch = 0;
+    emscripten_get_canvas_element_size(web::kCanvas, &cw, &ch);
+    if (w != cw || h != ch) emscripten_set_canvas_element_size(web::kCanvas, w, h);
+    core::Resized(w, h, w, h);
+    if (TakeWasHidden()) timing::Resume();
     web::FrameStarted(timing::FrameCount(), timing::Frame());
     return false;
 }
+
+bool SetBorderless(bool) {
+    ToggleCanvasFullscreen();  // the browser's own Escape may have left it: ask the page, not a flag
+    return true;
+}
+
+// The page sizes the canvas: a browser window has no minimum of ours.
+void SetMinSize(int, int) {}
 
 }  // namespace backend
 

@@ -1,0 +1,33 @@
+// The player's screen: the game draws its fixed picture into a render texture, and each frame shows
+// it as large as the window allows, centred, 16:9 kept, black outside, pixels kept sharp. F11 and
+// Alt+Enter put the window in borderless fullscreen and back.
+#pragma once
+
+#include "raylib.h"
+
+struct Tela {
+    int largura, altura;       // the picture, pixels
+    RenderTexture2D quadro;    // the picture at its own size; id 0 if it could not be made
+    RenderTexture2D ampliado;  // the picture at a whole multiple, for the scales between two
+    int multiploAmpliado;      // the multiple `ampliado` holds, 0 before it is first needed
+};
+
+// After InitWindow. Without a render texture the picture is drawn straight into the window.
+Tela CarregarTela(int largura, int altura);
+void DescarregarTela(Tela &tela);
+
+// The frame's drawing block: BeginDrawing and the render texture, then the picture shown in the
+// window and EndDrawing.
+void ComecarQuadro(const Tela &tela);
+void ApresentarQuadro(Tela &tela);
+
+// Where the picture goes in a window of that size: the largest whole-pixel rectangle of its
+// shape that fits, centred.
+Rectangle AreaDaImagem(int larguraJanela, int alturaJanela, int largura, int altura);
+
+// The keys that toggle fullscreen: F11, either Alt, and Enter while an Alt is held. They never
+// start play.
+bool TeclaDeTelaCheia(int tecla);
+
+// F11, or Alt with either Enter, went down in this frame: borderless fullscreen on or off.
+void AlternarTelaCheiaSePedida();
