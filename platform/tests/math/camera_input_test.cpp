@@ -110,7 +110,8 @@ TEST_F(CameraInput, ArrowKeysTurnByTheFrameTime) {
     float dt = GetFrameTime();
     Camera c = Player();
     UpdateCamera(&c, CAMERA_FIRST_PERSON);
-    EXPECT_NEAR(Heading(c), 1.8f * dt, 1e-5f);
+    // A heading is an angle: a long frame (a busy machine) may turn past half a circle.
+    EXPECT_NEAR(std::remainder(Heading(c) - 1.8f * dt, 2 * PI), 0.0f, 1e-5f) << "frame time " << dt;
     ExpectVec(c.position, 0, 2, 4, 0);
     ASSERT_TRUE(Release("Left", {KEY_LEFT}));
 
