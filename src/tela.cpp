@@ -35,7 +35,6 @@ Tela CarregarTela(int largura, int altura) {
     Tela tela = {};
     tela.largura = largura;
     tela.altura = altura;
-    tela.quadro = LoadRenderTexture(largura, altura);
     return tela;
 }
 
@@ -54,13 +53,19 @@ Rectangle AreaDaImagem(int larguraJanela, int alturaJanela, int largura, int alt
     return {x, y, w, h};
 }
 
-void ComecarQuadro(const Tela &tela) {
+void ComecarQuadro(Tela &tela) {
     BeginDrawing();
-    if (tela.quadro.id != 0) BeginTextureMode(tela.quadro);
+    const bool tamanhoProprio = GetScreenWidth() == tela.largura && GetScreenHeight() == tela.altura;
+    if (!tamanhoProprio && tela.quadro.id == 0 && !tela.quadroFalhou) {
+        tela.quadro = LoadRenderTexture(tela.largura, tela.altura);
+        tela.quadroFalhou = tela.quadro.id == 0;
+    }
+    tela.direto = tamanhoProprio || tela.quadro.id == 0;
+    if (!tela.direto) BeginTextureMode(tela.quadro);
 }
 
 void ApresentarQuadro(Tela &tela) {
-    if (tela.quadro.id == 0) {
+    if (tela.direto) {
         EndDrawing();
         return;
     }

@@ -7,18 +7,22 @@
 
 struct Tela {
     int largura, altura;       // the picture, pixels
-    RenderTexture2D quadro;    // the picture at its own size; id 0 if it could not be made
+    RenderTexture2D quadro;    // the picture at its own size, made when the window first differs from it
+    bool quadroFalhou;         // it could not be made: the picture is drawn straight into the window
     RenderTexture2D ampliado;  // the picture at a whole multiple, for the scales between two
     int multiploAmpliado;      // the multiple `ampliado` holds, 0 before it is first needed
+    bool direto;               // this frame is drawn straight into a window of the picture's size
 };
 
-// After InitWindow. Without a render texture the picture is drawn straight into the window.
+// After InitWindow. The render textures are made only once the window has another size than the
+// picture, so start-up pays nothing for them.
 Tela CarregarTela(int largura, int altura);
 void DescarregarTela(Tela &tela);
 
 // The frame's drawing block: BeginDrawing and the render texture, then the picture shown in the
-// window and EndDrawing.
-void ComecarQuadro(const Tela &tela);
+// window and EndDrawing. A window of the picture's own size is drawn into directly: the same
+// pixels, without the second pass (which costs far more than nothing on a software renderer).
+void ComecarQuadro(Tela &tela);
 void ApresentarQuadro(Tela &tela);
 
 // Where the picture goes in a window of that size: the largest whole-pixel rectangle of its
