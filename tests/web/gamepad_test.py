@@ -169,15 +169,15 @@ class Gamepads(unittest.TestCase):
     def test_the_left_stick_walks_and_the_right_stick_looks(self):
         self.plug_and_start()
         still = self.b.grab()
-        walked = self.hold(f'axis(0, {LEFT_Y}, %s)', -1, 15)
+        walked = self.hold(f'axis(0, {LEFT_Y}, %s)', -1, 30)  # 2.7 world units
         self.assertGreater(still.differing(walked, 240, 360), 2000, 'the stick did not walk')
+
+        turned = self.hold(f'axis(0, {RIGHT_X}, %s)', 1, 50)  # 0.3 rad
+        self.assertGreater(walked.differing(turned, 240, 360), 2000, 'the right stick did not turn')
 
         looked = self.hold(f'axis(0, {RIGHT_Y}, %s)', -1, 20)  # up: look up, the horizon sinks
         # 20 frames of 0.006 rad: the far edge of the floor sinks about 47 pixels.
-        self.assertGreater(horizon(looked), horizon(walked) + 20, 'the right stick did not look up')
-
-        turned = self.hold(f'axis(0, {RIGHT_X}, %s)', 1, 15)
-        self.assertGreater(looked.differing(turned, 300, 450), 2000, 'the right stick did not turn')
+        self.assertGreater(horizon(looked), horizon(turned) + 20, 'the right stick did not look up')
 
     def test_the_right_trigger_or_the_east_button_fires_at_the_cooldowns_pace(self):
         self.plug_and_start()
