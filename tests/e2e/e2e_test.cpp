@@ -93,8 +93,11 @@ TEST(Game, OpensItsWindowOnTheTitleScreen) {
     ktest::Shell("xwininfo -id " + window, &info);
     EXPECT_NE(info.find("Width: 800"), std::string::npos) << info;
     EXPECT_NE(info.find("Height: 450"), std::string::npos) << info;
-    ktest::Shell("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
-    EXPECT_NE(hints.find("minimum size: 800 by 450"), std::string::npos) << hints;
+    // The minimum is set just after the window opens: look until it is there.
+    EXPECT_TRUE(ktest::WaitUntil([&] {
+        ktest::Shell("xprop -id " + window + " WM_NORMAL_HINTS", &hints);
+        return hints.find("minimum size: 800 by 450") != std::string::npos;
+    })) << hints;
     EXPECT_EQ(hints.find("maximum size"), std::string::npos) << "the window can be made bigger\n" << hints;
 
     // Read from the X server: the game's own F12 is a key press, which would start play.
