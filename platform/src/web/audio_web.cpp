@@ -30,13 +30,8 @@ AudioState state;
 EM_JS(int, JsOpenAudio, (int rate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    // The page may have made it already (index.html, while the wasm compiled), with these options.
-    let ctx = Module.kizeAudioContext;
-    Module.kizeAudioContext = null;
-    if (ctx && ctx.sampleRate !== rate) { if (ctx.state !== 'closed') ctx.close(); ctx = null; }
-    if (!ctx || ctx.state === 'closed') {
-        try { ctx = new Context({ sampleRate: rate, latencyHint: 'interactive' }); } catch (e) { return 0; }
-    }
+    let ctx;
+    try { ctx = new Context({ sampleRate: rate, latencyHint: 'interactive' }); } catch (e) { return 0; }
     // Sums that leave [-1, 1] are brought down instead of clipped; below the threshold the sum is exact.
     const limiter = ctx.createDynamicsCompressor();
     limiter.threshold.value = -0.1;

@@ -38,18 +38,6 @@ EM_JS(void, AnnounceFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
-// The page may have made the canvas's context already (index.html, while the wasm compiled);
-// creating one then returns that one, whatever the attributes. When it lacks what this window
-// asks for, the canvas is swapped for a fresh copy, on which a context of our own is made.
-EM_JS(void, ForgetPageContextUnlike, (int antialias), {
-    const gl = Module.kizePageGL;
-    Module.kizePageGL = null;
-    if (!gl || gl.isContextLost() || gl.getContextAttributes().antialias === !!antialias) return;
-    const fresh = Module.canvas.cloneNode(false);
-    Module.canvas.replaceWith(fresh);
-    Module.canvas = fresh;
-});
-
 EM_JS(void, SetPageTitle, (const char *title), { document.title = UTF8ToString(title); });
 // clang-format on
 
@@ -79,7 +67,6 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
     attrs.antialias = (flags & FLAG_MSAA_4X_HINT) != 0;
     attrs.premultipliedAlpha = false;
     attrs.preserveDrawingBuffer = false;
-    ForgetPageContextUnlike(attrs.antialias);
     state.context = emscripten_webgl_create_context(web::kCanvas, &attrs);
     if (state.context <= 0) {
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: this browser offers no WebGL 2");
