@@ -3,12 +3,16 @@ frame step by step, and on the title screen the frames per second shown, frame p
 browser's CPU split by process over a fixed number of frames. Also takes the page's picture for
 the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
 that a busy machine weighs on all of them alike, and prints the load average with each figure.
-Usage: web_page.py BUILD_WEB_DIR [BUILD_WEB_DIR…] [--runs N] [--frames N] [--picture OUT.png]"""
+With --floor, a bare page is measured in turn with them: one WebGL 2 canvas of the game's size and
+context attributes, cleared on every animation frame and nothing else, the floor of any page that
+shows a WebGL frame per animation frame in this browser.
+Usage: web_page.py BUILD_WEB_DIR [BUILD_WEB_DIR…] [--runs N] [--frames N] [--picture OUT.png] [--floor]"""
 import argparse
 import gzip
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
@@ -16,6 +20,30 @@ from browser import Browser, Server  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
 KINDS = ('renderer', 'gpu', 'browser', 'other')
+
+
+# The floor page: what the game's page does per frame without the game (its frame counter and
+# frame times are the test hook's fields that the pacing figures read).
+FLOOR_PAGE = """<!doctype html><html><head><meta charset="utf-8"><style>
+html, body { margin: 0; height: 100%; background: #000; }
+body { display: flex; align-items: center; justify-content: center; }
+#canvas { display: block; width: 800px; aspect-ratio: 16 / 9; }
+</style></head><body><canvas id="canvas" width="800" height="450"></canvas><script>
+var Module = { kizeTest: { frame: 0, frameTimes: [] } };
+const gl = document.getElementById('canvas').getContext('webgl2', { alpha: false, depth: true, stencil: false,
+  antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: false });
+let last = 0;
+function tick(now) {
+  gl.clearColor(0, 0, 0, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  Module.kizeTest.frame++;
+  Module.kizeTest.frameTimes.push((now - last) / 1000);
+  last = now;
+  requestAnimationFrame(tick);
+}
+requestAnimationFrame(tick);
+</script></body></html>
+"""
 
 
 def load():
@@ -144,6 +172,32 @@ def wait_frames(b, n):
         (function check() { if (Module.kizeTest.frame >= until) done(); else setTimeout(check, 250); })();''', n)
 
 
+# WebGL calls the page makes per frame, over two seconds, and the bytes its buffer uploads carry
+# (emscripten passes the whole heap with an offset and a length: the length is what goes up).
+COUNT_GL_CALLS = '''
+    const done = arguments[arguments.length - 1];
+    const canvas = document.getElementById('canvas'), gl = canvas.getContext('webgl2');
+    const counts = {}, P = WebGL2RenderingContext.prototype, names = [];
+    for (const k of Object.getOwnPropertyNames(P)) {
+        const d = Object.getOwnPropertyDescriptor(P, k);
+        if (!d || typeof d.value !== 'function') continue;
+        names.push(k);
+        gl[k] = function() {
+            counts[k] = (counts[k] || 0) + 1;
+            if (k === 'bufferData' || k === 'bufferSubData') {
+                const a = arguments, bytes = a.length >= 5 ? a[4] : typeof a[1] === 'number' ? a[1] : a[1].byteLength;
+                counts['bytes uploaded'] = (counts['bytes uploaded'] || 0) + bytes;
+            }
+            return d.value.apply(this, arguments);
+        };
+    }
+    const f0 = Module.kizeTest.frame;
+    setTimeout(function() {
+        names.forEach(function(k) { delete gl[k]; });
+        done({ frames: Module.kizeTest.frame - f0, counts: counts });
+    }, 2000);'''
+
+
 def pacing_once(server, frames, picture=None):
     b = Browser()
     try:
@@ -162,6 +216,7 @@ def pacing_once(server, frames, picture=None):
         end = {k: b.hook(k) or 0 for k in ('busyMs', 'yieldMs')}
         n = f1 - f0
         times = [t * 1000 for t in b.hook('frameTimes')[-n:]]
+        gl = b.driver.execute_async_script(COUNT_GL_CALLS)
     finally:
         b.close()
     wall = wall1 - wall0
@@ -172,6 +227,7 @@ def pacing_once(server, frames, picture=None):
         'median': statistics.median(times), 'p99': percentile(times, 99), 'max': max(times),
         'busy': (end['busyMs'] - start['busyMs']) / n, 'yield': (end['yieldMs'] - start['yieldMs']) / n,
         'load': (load0 + load()) / 2,
+        'gl': {k: v / max(1, gl['frames']) for k, v in gl['counts'].items()},
     }
 
 
@@ -194,6 +250,10 @@ def print_pacing(root, results, frames):
     print(f'game work per frame (wasm, resume to EndDrawing) {med([r["busy"] for r in results]):.3f} ms')
     print(f'yield per frame (animation frame to the game running again) {med([r["yield"] for r in results]):.3f} ms')
     print(f'load average during the runs {runs_load}')
+    calls = results[-1]['gl']
+    print('WebGL calls per frame: ' + ', '.join(f'{k} {v:.1f}' for k, v in sorted(calls.items(), key=lambda kv: -kv[1])
+                                                  if k != 'bytes uploaded') +
+          f'; bytes uploaded {calls.get("bytes uploaded", 0):.0f}')
 
 
 def main():
@@ -203,16 +263,25 @@ def main():
     ap.add_argument('--frames', type=int, default=600)
     ap.add_argument('--picture')
     ap.add_argument('--skip', choices=('start', 'pacing'), help='leave out one of the two measures')
+    ap.add_argument('--floor', action='store_true', help='measure the bare WebGL page too (pacing only)')
     args = ap.parse_args()
     for root in args.roots:
         sizes(root)
-    servers = [Server(root) for root in args.roots]
+    floor_dir = None
+    if args.floor:
+        floor_dir = tempfile.TemporaryDirectory()
+        with open(os.path.join(floor_dir.name, 'index.html'), 'w') as f:
+            f.write(FLOOR_PAGE)
+        args.roots.append('(floor: a bare WebGL 2 canvas cleared every animation frame)')
+    servers = [Server(root) for root in args.roots[:len(args.roots) - (1 if floor_dir else 0)]]
+    if floor_dir:
+        servers.append(Server(floor_dir.name))
     starts = [[] for _ in args.roots]
     paces = [[] for _ in args.roots]
     try:
         for run in range(args.runs):
             for i, server in enumerate(servers):
-                if args.skip != 'start':
+                if args.skip != 'start' and not (floor_dir and i == len(servers) - 1):
                     l0 = load()
                     total, times = first_frame_once(server)
                     starts[i].append((total, times, (l0 + load()) / 2))
@@ -221,6 +290,8 @@ def main():
     finally:
         for server in servers:
             server.close()
+        if floor_dir:
+            floor_dir.cleanup()
     for i, root in enumerate(args.roots):
         if starts[i]:
             print_first_frame(root, starts[i])
