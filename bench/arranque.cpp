@@ -161,6 +161,10 @@ bool RunChild(const char *self, const char *kind, std::vector<std::string> &orde
     char start[64];
     std::snprintf(start, sizeof start, "%.9f", bench::Now());
     char *argv[] = {const_cast<char *>(self), const_cast<char *>(kind), start, nullptr};
+    if (!kind) {  // the floor program takes the start time alone
+        argv[1] = start;
+        argv[2] = nullptr;
+    }
     return bench::RunChild(argv, values, &order);
 }
 
@@ -177,12 +181,18 @@ int main(int argc, char **argv) {
     char exe[4096] = {};
     if (readlink(self.c_str(), exe, sizeof exe - 1) <= 0) return 1;
 
-    std::vector<std::string> order, gameOrder;
-    std::map<std::string, std::vector<double>> values, game;
+    // The floor program sits next to this one.
+    std::string floorExe = exe;
+    floorExe = floorExe.substr(0, floorExe.rfind('/') + 1) + "bench_startup_floor";
+    const bool haveFloor = access(floorExe.c_str(), X_OK) == 0;
+
+    std::vector<std::string> order, gameOrder, floorOrder;
+    std::map<std::string, std::vector<double>> values, game, floor;
     int failed = 0;
     for (int i = 0; i < runs; i++) {
         if (!RunChild(exe, "--steps", order, values)) failed++;
         if (!RunChild(exe, "--game", gameOrder, game)) failed++;
+        if (haveFloor && !RunChild(floorExe.c_str(), nullptr, floorOrder, floor)) failed++;
     }
     if (values.empty()) {
         std::fprintf(stderr, "bench_startup: no child finished (is DISPLAY set?)\n");
@@ -230,6 +240,23 @@ int main(int argc, char **argv) {
                 bench::Spread(bench::Summarise(shareWithConvert), 100, 1).c_str());
     std::printf("  %-48s %s\n", "cross-check: CarregarRecursos unsplit, total",
                 bench::Spread(bench::Summarise(game["total"]), 1e3, 2).c_str());
+
+    if (!floor.empty()) {
+        // Floor and ours, run by run in turn: the overhead is each run's total less the floor's.
+        std::printf(
+            "\n== The floor: a bare SDL window + GL 3.3 context + one cleared frame (bench_startup_floor) ==\n");
+        for (const std::string &key : floorOrder)
+            std::printf("  %-48s %s\n", key.c_str(), bench::Spread(bench::Summarise(floor[key]), 1e3, 2).c_str());
+        std::vector<double> overhead, overheadGame;
+        for (size_t run = 0; run < floor["total"].size(); run++) {
+            if (run < values["total"].size()) overhead.push_back(values["total"][run] - floor["total"][run]);
+            if (run < game["total"].size()) overheadGame.push_back(game["total"][run] - floor["total"][run]);
+        }
+        const double floorMs = bench::Summarise(floor["total"]).median * 1e3;
+        std::printf("  ours = floor + overhead: %.1f + %s ms (the game's own CarregarRecursos: %.1f + %s)\n", floorMs,
+                    bench::Spread(bench::Summarise(overhead), 1e3, 2).c_str(), floorMs,
+                    bench::Spread(bench::Summarise(overheadGame), 1e3, 2).c_str());
+    }
 
     std::printf("\n== What is kept after each load (C heap in use after the free, minus before the load) ==\n");
     for (const std::string &key : order) {

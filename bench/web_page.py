@@ -1,22 +1,72 @@
 """Figures of the web build in headless Chromium: download size, navigation to the first title
-frame, frame pacing and CPU at the 60 FPS target, and what the ASYNCIFY yield costs per frame.
-Also takes the page's picture for the README.
-Usage: web_page.py BUILD_WEB_DIR [--runs N] [--frames N] [--picture OUT.png]"""
+frame step by step, and on the title screen the frames per second shown, frame pacing, and the
+browser's CPU split by process over a fixed number of frames. Also takes the page's picture for
+the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
+that a busy machine weighs on all of them alike, and prints the load average with each figure.
+With --floor, a bare page is measured in turn with them: one WebGL 2 canvas of the game's size and
+context attributes, cleared on every animation frame and nothing else, the floor of any page that
+shows a WebGL frame per animation frame in this browser.
+Usage: web_page.py BUILD_WEB_DIR [BUILD_WEB_DIR…] [--runs N] [--frames N] [--picture OUT.png] [--floor]"""
 import argparse
 import gzip
 import os
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from browser import Browser, Server  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
+KINDS = ('renderer', 'gpu', 'browser', 'other')
+
+
+# The floor page: what the game's page does per frame without the game (its frame counter and
+# frame times are the test hook's fields that the pacing figures read).
+FLOOR_PAGE = """<!doctype html><html><head><meta charset="utf-8"><style>
+html, body { margin: 0; height: 100%; background: #000; }
+body { display: flex; align-items: center; justify-content: center; }
+#canvas { display: block; width: 800px; aspect-ratio: 16 / 9; }
+</style></head><body><canvas id="canvas" width="800" height="450"></canvas><script>
+var Module = { kizeTest: { frame: 0, frameTimes: [] } };
+const gl = document.getElementById('canvas').getContext('webgl2', { alpha: false, depth: true, stencil: false,
+  antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: false });
+let last = 0;
+function tick(now) {
+  gl.clearColor(0, 0, 0, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  Module.kizeTest.frame++;
+  Module.kizeTest.frameTimes.push((now - last) / 1000);
+  last = now;
+  requestAnimationFrame(tick);
+}
+requestAnimationFrame(tick);
+</script></body></html>
+"""
+
+
+def load():
+    return os.getloadavg()[0]
+
+
+def process_kind(pid):
+    """Which of Chromium's processes this is, from its command line."""
+    try:
+        with open(f'/proc/{pid}/cmdline', 'rb') as f:
+            # Chromium rewrites its children's command lines into one space-separated string.
+            args = f.read().replace(b'\0', b' ').split()
+    except OSError:
+        return 'other'
+    kind = next((a[7:].decode() for a in args if a.startswith(b'--type=')), None)
+    if kind is None:
+        return 'browser' if args and b'chrom' in os.path.basename(args[0]) and b'driver' not in args[0] else 'other'
+    return {'renderer': 'renderer', 'gpu-process': 'gpu'}.get(kind, 'other')
 
 
 def tree_cpu_seconds(root_pid):
-    """User + system CPU of a process and all its descendants (the browser's processes)."""
+    """User + system CPU of a process and all its descendants, by kind of Chromium process.
+    'other' holds the utility processes (network, audio, storage) and the driver itself."""
     parents, cpu = {}, {}
     for name in os.listdir('/proc'):
         if not name.isdigit():
@@ -28,10 +78,10 @@ def tree_cpu_seconds(root_pid):
             continue
         parents[int(name)] = int(fields[1])
         cpu[int(name)] = (int(fields[11]) + int(fields[12])) / TICKS
-    total, todo = 0.0, [root_pid]
+    total, todo = dict.fromkeys(KINDS, 0.0), [root_pid]
     while todo:
         pid = todo.pop()
-        total += cpu.get(pid, 0.0)
+        total[process_kind(pid)] += cpu.get(pid, 0.0)
         todo += [p for p, parent in parents.items() if parent == pid]
     return total
 
@@ -41,8 +91,12 @@ def percentile(values, p):
     return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))]
 
 
+def med(values):
+    return statistics.median(values) if values else float('nan')
+
+
 def sizes(root):
-    print('== Download size (bytes) ==')
+    print(f'== Download size (bytes): {root} ==')
     total_raw = total_gz = 0
     for name in ('index.html', 'kize.js', 'kize.wasm'):
         with open(os.path.join(root, name), 'rb') as f:
@@ -53,92 +107,196 @@ def sizes(root):
     print(f'{"total":12} raw {total_raw:9,}  gzip -9 {total_gz:9,}')
 
 
-# Start-up steps, told apart by the log lines the platform writes to the console as it goes.
+# Start-up steps, told apart by the times the page's resources arrived and by the log lines the
+# platform writes to the console as it goes. Each step's figure is the time from the step before.
 STEPS = [
-    ('page and kize.js/.wasm loaded, runtime started', 'Initializing raylib'),
-    ('WebGL 2 context, shader, font (InitWindow)', 'FONT: Default font loaded'),
-    ('Web Audio context (InitAudioDevice)', 'AUDIO: Device initialized'),
-    ('six PNGs decoded (stb_image) and uploaded', 'IMAGE: Data loaded successfully (32x32'),
-    ('inicio.mp3 decoded (decodeAudioData)', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
-    ('morte.mp3 decoded', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
-    ('kill.mp3 decoded, the rest of start-up', 'TIMER: Target time per frame'),
+    ('index.html received', 'resource', 'index.html'),
+    ('kize.js received', 'resource', 'kize.js'),
+    ('kize.wasm received', 'resource', 'kize.wasm'),
+    ('wasm compiled, runtime started, main entered', 'log', 'Initializing raylib'),
+    ('WebGL 2 context, shader, font (InitWindow)', 'log', 'FONT: Default font loaded'),
+    ('Web Audio context (InitAudioDevice)', 'log', 'AUDIO: Device initialized'),
+    ('six PNGs decoded (stb_image) and uploaded', 'log', 'IMAGE: Data loaded successfully (32x32'),
+    ('inicio.mp3 decoded (decodeAudioData)', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
+    ('morte.mp3 decoded', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
+    ('kill.mp3 decoded, the rest of start-up', 'log', 'TIMER: Target time per frame'),
 ]
 
 
-def first_frame(server, runs):
-    print('== Navigation to the first title frame (ms; performance.now() at the first EndDrawing) ==')
-    totals, steps = [], [[] for _ in STEPS]
-    for _ in range(runs):
-        b = Browser()  # a fresh browser each time: nothing cached, wasm compiled anew
-        try:
-            b.open(server.url)
-            totals.append(b.js('return Module.firstFrameAt'))
-            origin = b.js('return performance.timeOrigin')
-            log = [(e['timestamp'] - origin, e['message']) for e in b.console()]
-        finally:
-            b.close()
-        last = 0.0
-        for i, (_, marker) in enumerate(STEPS):
-            at = next((t for t, m in log if marker in m), None)
-            if at is None:
-                break
-            steps[i].append(at - last)
-            last = at
-    for (name, _), values in zip(STEPS, steps):
-        if values:
-            print(f'  {name:50} {statistics.median(values):8.0f}')
-    print(f'  {"first frame drawn and shown":50} (the rest)')
-    print(f'total: median {statistics.median(totals):.0f} [{min(totals):.0f} .. {max(totals):.0f}] over {runs} runs')
+def first_frame_once(server):
+    """One fresh browser (nothing cached, wasm compiled anew): the first frame's time and the
+    time of each step, ms from navigation start."""
+    b = Browser()
+    try:
+        b.open(server.url)
+        total = b.js('return Module.firstFrameAt')
+        origin = b.js('return performance.timeOrigin')
+        log = [(e['timestamp'] - origin, e['message']) for e in b.console()]
+        resources = b.js('const r = {};'
+                         'for (const e of performance.getEntriesByType("resource"))'
+                         '  r[e.name.split("/").pop()] = e.responseEnd;'
+                         'r["index.html"] = performance.getEntriesByType("navigation")[0].responseEnd;'
+                         'return r;')
+    finally:
+        b.close()
+    times = []
+    for _, kind, marker in STEPS:
+        if kind == 'resource':
+            times.append(next((t for name, t in resources.items() if name.startswith(marker)), None))
+        else:
+            times.append(next((t for t, m in log if marker in m), None))
+    return total, times
 
 
-def pacing(server, frames, picture):
-    print(f'== Pacing and CPU at the 60 FPS target, {frames} title frames ==')
+def print_first_frame(root, results):
+    print(f'== Navigation to the first title frame (ms from navigation start; performance.now() at the '
+          f'first frame shown): {root} ==')
+    print(f'  {"step":50} {"at":>8} {"took":>8}')
+    last = 0.0
+    for i, (name, _, _) in enumerate(STEPS):
+        at = med([r[1][i] for r in results if r[1][i] is not None])
+        print(f'  {name:50} {at:8.0f} {at - last:8.0f}')
+        last = at
+    totals = [r[0] for r in results]
+    runs_load = ', '.join(f'{r[2]:.1f}' for r in results)
+    print(f'  {"first frame drawn and shown":50} {med(totals):8.0f} {med(totals) - last:8.0f}')
+    print(f'total: median {med(totals):.0f} [{min(totals):.0f} .. {max(totals):.0f}] over {len(totals)} runs; '
+          f'load average during the runs {runs_load}')
+
+
+def wait_frames(b, n):
+    """Returns once the game has drawn n more frames, asking the page four times a second (a
+    tighter poll through the driver would itself cost the page CPU)."""
+    b.driver.execute_async_script('''
+        const done = arguments[arguments.length - 1], until = Module.kizeTest.frame + arguments[0];
+        (function check() { if (Module.kizeTest.frame >= until) done(); else setTimeout(check, 250); })();''', n)
+
+
+# WebGL calls the page makes per frame, over two seconds, and the bytes its buffer uploads carry
+# (emscripten passes the whole heap with an offset and a length: the length is what goes up).
+COUNT_GL_CALLS = '''
+    const done = arguments[arguments.length - 1];
+    const canvas = document.getElementById('canvas'), gl = canvas.getContext('webgl2');
+    const counts = {}, P = WebGL2RenderingContext.prototype, names = [];
+    for (const k of Object.getOwnPropertyNames(P)) {
+        const d = Object.getOwnPropertyDescriptor(P, k);
+        if (!d || typeof d.value !== 'function') continue;
+        names.push(k);
+        gl[k] = function() {
+            counts[k] = (counts[k] || 0) + 1;
+            if (k === 'bufferData' || k === 'bufferSubData') {
+                const a = arguments, bytes = a.length >= 5 ? a[4] : typeof a[1] === 'number' ? a[1] : a[1].byteLength;
+                counts['bytes uploaded'] = (counts['bytes uploaded'] || 0) + bytes;
+            }
+            return d.value.apply(this, arguments);
+        };
+    }
+    const f0 = Module.kizeTest.frame;
+    setTimeout(function() {
+        names.forEach(function(k) { delete gl[k]; });
+        done({ frames: Module.kizeTest.frame - f0, counts: counts });
+    }, 2000);'''
+
+
+def pacing_once(server, frames, picture=None):
     b = Browser()
     try:
         b.open(server.url)
         if picture:
             b.frames(30)
             b.driver.save_screenshot(picture)
-        b.frames(30)
+        wait_frames(b, 60)
         root = b.driver.service.process.pid
-        start = {k: b.hook(k) or 0 for k in ('frame', 'busyMs', 'yieldMs')}
-        cpu0, wall0 = tree_cpu_seconds(root), time.monotonic()
-        b.frames(frames)
+        f0 = b.hook('frame')
+        start = {k: b.hook(k) or 0 for k in ('busyMs', 'yieldMs')}
+        cpu0, wall0, load0 = tree_cpu_seconds(root), time.monotonic(), load()
+        wait_frames(b, frames)
         cpu1, wall1 = tree_cpu_seconds(root), time.monotonic()
-        end = {k: b.hook(k) or 0 for k in ('frame', 'busyMs', 'yieldMs')}
-        n = end['frame'] - start['frame']
+        f1 = b.hook('frame')
+        end = {k: b.hook(k) or 0 for k in ('busyMs', 'yieldMs')}
+        n = f1 - f0
         times = [t * 1000 for t in b.hook('frameTimes')[-n:]]
-        # The browser's own animation-frame intervals meanwhile: the best pacing a page can have here.
-        raf = b.driver.execute_async_script('''
-            const done = arguments[arguments.length - 1], t = [];
-            function tick(now) { t.push(now); if (t.length <= 300) requestAnimationFrame(tick); else done(t); }
-            requestAnimationFrame(tick);''')
-        raf = [b - a for a, b in zip(raf, raf[1:])]
+        gl = b.driver.execute_async_script(COUNT_GL_CALLS)
     finally:
         b.close()
-    print(f'frame time (GetFrameTime) median {statistics.median(times):.3f}  p99 {percentile(times, 99):.3f}  '
-          f'max {max(times):.3f} ms')
-    print(f'animation frames of the page (reference) median {statistics.median(raf):.3f}  '
-          f'p99 {percentile(raf, 99):.3f}  max {max(raf):.3f} ms')
-    print(f'browser CPU (all its processes) {100 * (cpu1 - cpu0) / (wall1 - wall0):.1f} % of one core')
-    print(f'game work per frame (wasm, resume to EndDrawing) {(end["busyMs"] - start["busyMs"]) / n:.3f} ms')
-    print(f'yield per frame (animation frame to the game running again) {(end["yieldMs"] - start["yieldMs"]) / n:.3f} ms')
+    wall = wall1 - wall0
+    return {
+        'fps': n / wall,
+        'cpu': {k: (cpu1[k] - cpu0[k]) / wall for k in KINDS},
+        'cpu_per_frame': {k: 1000 * (cpu1[k] - cpu0[k]) / n for k in KINDS},
+        'median': statistics.median(times), 'p99': percentile(times, 99), 'max': max(times),
+        'busy': (end['busyMs'] - start['busyMs']) / n, 'yield': (end['yieldMs'] - start['yieldMs']) / n,
+        'load': (load0 + load()) / 2,
+        'gl': {k: v / max(1, gl['frames']) for k, v in gl['counts'].items()},
+    }
+
+
+def print_pacing(root, results, frames):
+    print(f'== Title screen at the 60 FPS target, {frames} frames, median of {len(results)} runs: {root} ==')
+    runs_fps = ', '.join(f'{r["fps"]:.1f}' for r in results)
+    runs_load = ', '.join(f'{r["load"]:.1f}' for r in results)
+    print(f'frames shown per second {med([r["fps"] for r in results]):.2f}  '
+          f'(runs: {runs_fps})')
+    print(f'frame time (GetFrameTime) median {med([r["median"] for r in results]):.3f}  '
+          f'p99 {med([r["p99"] for r in results]):.3f}  max {med([r["max"] for r in results]):.3f} ms')
+    total = [sum(r['cpu'].values()) for r in results]
+    total_pf = [sum(r['cpu_per_frame'].values()) for r in results]
+    runs_cpu = ', '.join(f'{100 * c:.0f} %' for c in total)
+    print(f'browser CPU, all processes: {100 * med(total):.1f} % of one core, {med(total_pf):.2f} ms per frame '
+          f'(runs: {runs_cpu})')
+    for k in KINDS:
+        print(f'  {k:9} {100 * med([r["cpu"][k] for r in results]):6.1f} % of a core  '
+              f'{med([r["cpu_per_frame"][k] for r in results]):6.2f} ms per frame')
+    print(f'game work per frame (wasm, resume to EndDrawing) {med([r["busy"] for r in results]):.3f} ms')
+    print(f'yield per frame (animation frame to the game running again) {med([r["yield"] for r in results]):.3f} ms')
+    print(f'load average during the runs {runs_load}')
+    calls = results[-1]['gl']
+    print('WebGL calls per frame: ' + ', '.join(f'{k} {v:.1f}' for k, v in sorted(calls.items(), key=lambda kv: -kv[1])
+                                                  if k != 'bytes uploaded') +
+          f'; bytes uploaded {calls.get("bytes uploaded", 0):.0f}')
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('root')
+    ap.add_argument('roots', nargs='+')
     ap.add_argument('--runs', type=int, default=5)
     ap.add_argument('--frames', type=int, default=600)
     ap.add_argument('--picture')
+    ap.add_argument('--skip', choices=('start', 'pacing'), help='leave out one of the two measures')
+    ap.add_argument('--floor', action='store_true', help='measure the bare WebGL page too (pacing only)')
     args = ap.parse_args()
-    sizes(args.root)
-    server = Server(args.root)
+    for root in args.roots:
+        sizes(root)
+    floor_dir = None
+    if args.floor:
+        floor_dir = tempfile.TemporaryDirectory()
+        with open(os.path.join(floor_dir.name, 'index.html'), 'w') as f:
+            f.write(FLOOR_PAGE)
+        args.roots.append('(floor: a bare WebGL 2 canvas cleared every animation frame)')
+    servers = [Server(root) for root in args.roots[:len(args.roots) - (1 if floor_dir else 0)]]
+    if floor_dir:
+        servers.append(Server(floor_dir.name))
+    starts = [[] for _ in args.roots]
+    paces = [[] for _ in args.roots]
     try:
-        first_frame(server, args.runs)
-        pacing(server, args.frames, args.picture)
+        for run in range(args.runs):
+            for i, server in enumerate(servers):
+                if args.skip != 'start' and not (floor_dir and i == len(servers) - 1):
+                    l0 = load()
+                    total, times = first_frame_once(server)
+                    starts[i].append((total, times, (l0 + load()) / 2))
+                if args.skip != 'pacing':
+                    paces[i].append(pacing_once(server, args.frames, args.picture if run == 0 and i == 0 else None))
     finally:
-        server.close()
+        for server in servers:
+            server.close()
+        if floor_dir:
+            floor_dir.cleanup()
+    for i, root in enumerate(args.roots):
+        if starts[i]:
+            print_first_frame(root, starts[i])
+        if paces[i]:
+            print_pacing(root, paces[i], args.frames)
 
 
 if __name__ == '__main__':

@@ -14,7 +14,7 @@ scripts/install-packages.sh bench
 
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kize bench_decode bench_startup bench_pacing bench_frame bench_memory
+cmake --build "$build" -j"$(nproc)" --target kize bench_decode bench_startup bench_startup_floor bench_pacing bench_frame bench_memory
 
 if [ $quick -eq 1 ]; then
     decode=(5) startup=(3) pacing=(300 2) frame=(100 2000) memory=(2)
