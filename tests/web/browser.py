@@ -9,6 +9,7 @@ import os
 import struct
 import threading
 import time
+import unittest
 import zlib
 
 from selenium import webdriver
@@ -204,3 +205,16 @@ class Browser:
     def tap(self, name):
         self.key(name, 'keyDown')
         self.key(name, 'keyUp')
+
+
+class PageCase(unittest.TestCase):
+    """A test case on a page that its class serves (cls.server) and opens in cls.browser: each test
+    starts on a freshly loaded page and ends with no error in the page's console."""
+
+    def setUp(self):
+        self.b = self.browser
+        self.b.open(self.server.url)
+
+    def tearDown(self):
+        errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'errors in the page console')

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from browser import Browser, Server, read_png
+from browser import Browser, PageCase, Server, read_png
 
 ROOT = None
 
@@ -70,7 +70,7 @@ def counts_width(picture):
     return right
 
 
-class Page(unittest.TestCase):
+class Page(PageCase):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
@@ -82,14 +82,6 @@ class Page(unittest.TestCase):
         cls.browser.close()
         cls.server.close()
         cls.downloads.cleanup()
-
-    def setUp(self):
-        self.b = self.browser
-        self.b.open(self.server.url)
-
-    def tearDown(self):
-        errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
-        self.assertEqual(errors, [], 'errors in the page console')
 
     def start_play(self):
         self.b.click()

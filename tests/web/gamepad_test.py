@@ -7,7 +7,7 @@ import re
 import sys
 import unittest
 
-from browser import Browser, Server
+from browser import Browser, PageCase, Server
 from browser_test import CROSSHAIR, weapon_top
 
 ROOT = None
@@ -59,7 +59,7 @@ def horizon(picture):
     return picture.height
 
 
-class Gamepads(unittest.TestCase):
+class Gamepads(PageCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(ROOT)
@@ -70,14 +70,6 @@ class Gamepads(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
-
-    def setUp(self):
-        self.b = self.browser
-        self.b.open(self.server.url)
-
-    def tearDown(self):
-        errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
-        self.assertEqual(errors, [], 'errors in the page console')
 
     # --- the scripted pads and what the game read -----------------------------------------
 
