@@ -3,13 +3,14 @@ frame step by step, and on the title screen the frames per second shown, frame p
 browser's CPU split by process over a fixed number of frames. Also takes the page's picture for
 the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
 that a busy machine weighs on all of them alike, and prints the load average with each figure.
-With --floor, a bare page is measured in turn with them: one WebGL 2 canvas of the game's size and
-context attributes, cleared on every animation frame and nothing else, the floor of any page that
-shows a WebGL frame per animation frame in this browser.
+With --floor, the floor is measured in turn with them: the same page with nothing of the game, its
+canvas given a WebGL 2 context with the game's attributes and cleared on every animation frame; its
+first frame and its CPU per frame are what any such page costs in this browser.
 Usage: web_page.py BUILD_WEB_DIR [BUILD_WEB_DIR…] [--runs N] [--frames N] [--picture OUT.png] [--floor]"""
 import argparse
 import gzip
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -22,27 +23,26 @@ TICKS = os.sysconf('SC_CLK_TCK')
 KINDS = ('renderer', 'gpu', 'browser', 'other')
 
 
-# The floor page: what the game's page does per frame without the game (its frame counter and
-# frame times are the test hook's fields that the pacing figures read).
-FLOOR_PAGE = """<!doctype html><html><head><meta charset="utf-8"><style>
-html, body { margin: 0; height: 100%; background: #000; }
-body { display: flex; align-items: center; justify-content: center; }
-#canvas { display: block; width: 800px; aspect-ratio: 16 / 9; }
-</style></head><body><canvas id="canvas" width="800" height="450"></canvas><script>
-var Module = { kizeTest: { frame: 0, frameTimes: [] } };
-const gl = document.getElementById('canvas').getContext('webgl2', { alpha: false, depth: true, stencil: false,
+# The floor: the game's own index.html (its text, style and loader) with this in place of kize.js,
+# so that nothing of the game runs: a WebGL 2 context with the game's attributes on the page's
+# canvas, cleared on every animation frame. Its frame counter and frame times are the test hook's
+# fields that the figures read.
+FLOOR_SCRIPT = """
+Module.kizeTest = Object.assign(Module.kizeTest || {}, { frame: 0, frameTimes: [] });
+const gl = Module.canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false,
   antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: false });
+console.log('floor: WebGL 2 context made');
 let last = 0;
 function tick(now) {
   gl.clearColor(0, 0, 0, 1);
   gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  if (!Module.firstFrameAt) Module.onFirstFrame();
   Module.kizeTest.frame++;
   Module.kizeTest.frameTimes.push((now - last) / 1000);
   last = now;
   requestAnimationFrame(tick);
 }
 requestAnimationFrame(tick);
-</script></body></html>
 """
 
 
@@ -121,9 +121,13 @@ STEPS = [
     ('morte.mp3 decoded', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
     ('kill.mp3 decoded, the rest of start-up', 'log', 'TIMER: Target time per frame'),
 ]
+FLOOR_STEPS = [
+    ('index.html received', 'resource', 'index.html'),
+    ('WebGL 2 context made (page script)', 'log', 'floor: WebGL 2 context made'),
+]
 
 
-def first_frame_once(server):
+def first_frame_once(server, steps=STEPS):
     """One fresh browser (nothing cached, wasm compiled anew): the first frame's time and the
     time of each step, ms from navigation start."""
     b = Browser()
@@ -140,7 +144,7 @@ def first_frame_once(server):
     finally:
         b.close()
     times = []
-    for _, kind, marker in STEPS:
+    for _, kind, marker in steps:
         if kind == 'resource':
             times.append(next((t for name, t in resources.items() if name.startswith(marker)), None))
         else:
@@ -148,18 +152,25 @@ def first_frame_once(server):
     return total, times
 
 
-def print_first_frame(root, results):
+def print_first_frame(root, results, steps=STEPS):
+    """Each step's time from navigation start, and what it took: the median over the runs of its
+    time from the step before (so a step's "took" is never the difference of two medians)."""
     print(f'== Navigation to the first title frame (ms from navigation start; performance.now() at the '
           f'first frame shown): {root} ==')
     print(f'  {"step":50} {"at":>8} {"took":>8}')
-    last = 0.0
-    for i, (name, _, _) in enumerate(STEPS):
-        at = med([r[1][i] for r in results if r[1][i] is not None])
-        print(f'  {name:50} {at:8.0f} {at - last:8.0f}')
-        last = at
+    rows = [(name, i) for i, (name, _, _) in enumerate(steps)] + [('first frame drawn and shown', None)]
+    for name, i in rows:
+        def at(r, i=i):
+            return r[0] if i is None else r[1][i]
+
+        def before(r, i=i):
+            j = len(steps) if i is None else i
+            return r[1][j - 1] if j > 0 else 0.0
+        ats = [at(r) for r in results if at(r) is not None]
+        tooks = [at(r) - before(r) for r in results if at(r) is not None and before(r) is not None]
+        print(f'  {name:50} {med(ats):8.0f} {med(tooks):8.0f}')
     totals = [r[0] for r in results]
     runs_load = ', '.join(f'{r[2]:.1f}' for r in results)
-    print(f'  {"first frame drawn and shown":50} {med(totals):8.0f} {med(totals) - last:8.0f}')
     print(f'total: median {med(totals):.0f} [{min(totals):.0f} .. {max(totals):.0f}] over {len(totals)} runs; '
           f'load average during the runs {runs_load}')
 
@@ -263,16 +274,17 @@ def main():
     ap.add_argument('--frames', type=int, default=600)
     ap.add_argument('--picture')
     ap.add_argument('--skip', choices=('start', 'pacing'), help='leave out one of the two measures')
-    ap.add_argument('--floor', action='store_true', help='measure the bare WebGL page too (pacing only)')
+    ap.add_argument('--floor', action='store_true', help='measure a bare WebGL page too: its first cleared frame and its frames')
     args = ap.parse_args()
     for root in args.roots:
         sizes(root)
     floor_dir = None
     if args.floor:
         floor_dir = tempfile.TemporaryDirectory()
-        with open(os.path.join(floor_dir.name, 'index.html'), 'w') as f:
-            f.write(FLOOR_PAGE)
-        args.roots.append('(floor: a bare WebGL 2 canvas cleared every animation frame)')
+        shutil.copy(os.path.join(args.roots[0], 'index.html'), floor_dir.name)
+        with open(os.path.join(floor_dir.name, 'kize.js'), 'w') as f:
+            f.write(FLOOR_SCRIPT)
+        args.roots.append('(floor: the same page, its canvas cleared every animation frame, no game)')
     servers = [Server(root) for root in args.roots[:len(args.roots) - (1 if floor_dir else 0)]]
     if floor_dir:
         servers.append(Server(floor_dir.name))
@@ -281,9 +293,9 @@ def main():
     try:
         for run in range(args.runs):
             for i, server in enumerate(servers):
-                if args.skip != 'start' and not (floor_dir and i == len(servers) - 1):
+                if args.skip != 'start':
                     l0 = load()
-                    total, times = first_frame_once(server)
+                    total, times = first_frame_once(server, FLOOR_STEPS if floor_dir and i == len(servers) - 1 else STEPS)
                     starts[i].append((total, times, (l0 + load()) / 2))
                 if args.skip != 'pacing':
                     paces[i].append(pacing_once(server, args.frames, args.picture if run == 0 and i == 0 else None))
@@ -294,7 +306,7 @@ def main():
             floor_dir.cleanup()
     for i, root in enumerate(args.roots):
         if starts[i]:
-            print_first_frame(root, starts[i])
+            print_first_frame(root, starts[i], FLOOR_STEPS if floor_dir and i == len(args.roots) - 1 else STEPS)
         if paces[i]:
             print_pacing(root, paces[i], args.frames)
 
