@@ -50,9 +50,9 @@ EM_JS(void, JsInstallTouch, (const char *canvasSelector, int width, int height, 
         return [(touch.clientX - p.left) * width / p.width, (touch.clientY - p.top) * height / p.height];
     }
 
-    // The controls: translucent circles over the canvas, clear of the HUD (counts top left, lives
-    // bottom left, frame rate bottom right), sized by the canvas's height. They take no input
-    // themselves (pointer-events: none): every touch lands on the canvas.
+    // The controls: translucent circles over the canvas at mid height, under the thumbs and clear
+    // of the corners, where a game keeps its counters; sized by the canvas's height. They take no
+    // input themselves (pointer-events: none): every touch lands on the canvas.
     const layer = t.layer = document.createElement('div');
     layer.className = 'kize-touch';
     layer.style.cssText = 'position:fixed;display:none;pointer-events:none;z-index:1;user-select:none;';
