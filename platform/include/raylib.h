@@ -389,6 +389,13 @@ RLAPI Vector2 GetMouseDelta(void);
 RLAPI void SetMousePosition(int x, int y);
 RLAPI float GetMouseWheelMove(void);
 
+/* Touch (up to 8 points) */
+RLAPI int GetTouchX(void);
+RLAPI int GetTouchY(void);
+RLAPI Vector2 GetTouchPosition(int index);
+RLAPI int GetTouchPointId(int index);
+RLAPI int GetTouchPointCount(void);
+
 /* Camera */
 RLAPI void UpdateCamera(Camera *camera, int mode);
 

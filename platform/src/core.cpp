@@ -84,6 +84,7 @@ void InitWindow(int width, int height, const char *title) {
     state.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
 
     input::Reset();
+    touch::Reset();
     SetExitKey(KEY_ESCAPE);
 
     if (!backend::Open(width, height, title, state.flags, state.size)) {

@@ -119,6 +119,18 @@ void BeginPoll();                           // previous <- current
 void DisconnectAll();
 }  // namespace gamepad
 
+// Touch points (touch.cpp): the fingers on the window in raylib's polling model. A back end with a
+// touch surface feeds them; one without feeds nothing, and no point is ever down.
+namespace touch {
+constexpr int kMaxPoints = 8;         // raylib's MAX_TOUCH_POINTS; a finger beyond them is not listed
+void Reset();                         // no point down (InitWindow)
+void BeginPoll();                     // a point lifted in the poll that put it down goes now
+void Down(int id, Vector2 position);  // position in the window's picture units (see platform/touch.md)
+void Move(int id, Vector2 position);  // an id that is not down is ignored
+void Up(int id);
+void ReleaseAll();  // focus lost: every point goes
+}  // namespace touch
+
 // Making a Wave and a Sound of a wave (wave.cpp), the same on every back end.
 namespace wave {
 bool CanBecomeSound(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines

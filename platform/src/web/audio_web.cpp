@@ -1,6 +1,7 @@
 // Sounds through Web Audio: one AudioBuffer per sound, one voice per sound (PlaySound restarts
 // it), the browser's own MP3 decoder. Browsers keep audio silent until the page has had a
-// gesture, so the context is resumed by the first key or click.
+// gesture, so the context is resumed by the first key, click or tap. A tap counts as a gesture only
+// as the finger lifts (touchend), not as it lands.
 #include "internal.h"
 
 #include <emscripten.h>
@@ -41,7 +42,7 @@ EM_JS(int, JsOpenAudio, (int rate), {
     limiter.release.value = 0.05;
     limiter.connect(ctx.destination);
     const resume = function() { if (ctx.state === 'suspended') ctx.resume(); };
-    ['keydown', 'mousedown', 'pointerdown', 'touchstart'].forEach(function(type) {
+    ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
         window.addEventListener(type, resume, true);
     });
     Module.kizeAudio = { ctx: ctx, out: limiter, sounds: [], resume: resume };
@@ -51,7 +52,7 @@ EM_JS(int, JsOpenAudio, (int rate), {
 EM_JS(void, JsCloseAudio, (), {
     const a = Module.kizeAudio;
     if (!a) return;
-    ['keydown', 'mousedown', 'pointerdown', 'touchstart'].forEach(function(type) {
+    ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
         window.removeEventListener(type, a.resume, true);
     });
     a.sounds.forEach(function(s) { if (s && s.voice) { try { s.voice.stop(); } catch (e) {} } });
@@ -146,7 +147,7 @@ void InitAudioDevice(void) {
     state.ready = true;
     char *rate = JsSampleRateText();
     TraceLog(LOG_INFO, "AUDIO: Device initialized successfully");
-    TraceLog(LOG_INFO, "    > Backend:       Web Audio (starts with the first key or click)");
+    TraceLog(LOG_INFO, "    > Backend:       Web Audio (starts with the first key, click or tap)");
     TraceLog(LOG_INFO, "    > Channels:      %i", kDeviceChannels);
     TraceLog(LOG_INFO, "    > Sample rate:   %i -> %s", kDeviceRate, rate);
     free(rate);

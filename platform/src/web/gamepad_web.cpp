@@ -6,6 +6,8 @@
 // them in order, so a press that one sample saw and the next did not reaches the latch as a press
 // and a release, and counts, as a quick press between two polls does on the desktop. A press
 // shorter than one animation frame that no sample saw is lost: the browser keeps no record of it.
+// The touch controls' virtual pad (touch_web.cpp, Module.kizeTouchPad while they show) is sampled
+// with the browser's pads, under a browser index of its own; it keeps each press until sampled.
 #include "internal.h"
 #include "web.h"
 
@@ -127,12 +129,17 @@ EM_JS(void, JsStartPads, (int connect, int disconnect, int ignored, int button, 
     // A hidden page gets no pad input (and no frames): nothing is sampled then, so nothing is
     // taken for pulled out.
     pads.sampleAll = function() {
-        if (document.hidden || !navigator.getGamepads) return;
-        const list = navigator.getGamepads() || [];
+        if (document.hidden) return;
+        const list = (navigator.getGamepads && navigator.getGamepads()) || [];
         const present = {};
         for (let i = 0; i < list.length; i++) {
             const gp = list[i];
             if (gp && gp.connected) present[gp.index] = true;
+            sample(gp);
+        }
+        if (Module.kizeTouchPad) {
+            const gp = Module.kizeTouchPad.snapshot();
+            present[gp.index] = true;
             sample(gp);
         }
         Object.keys(pads.seen).forEach(function(index) { if (!present[index]) gone(+index); });

@@ -2,7 +2,8 @@
 // at once to the shared state (input_state.cpp: input::BeginPoll, then each event).
 // Browser rules decided here: Escape is the browser's (it frees the pointer) and never reaches
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
-// losing focus releases every key and button (their key-up would go to another window).
+// losing focus releases every key, button and touch point (their release would go to another
+// window). Touches are queued here too, by touch_web.cpp, so that all input keeps its order.
 #include "internal.h"
 #include "web.h"
 
@@ -15,7 +16,20 @@ namespace {
 constexpr int kMaxEvents = 256;  // events kept per frame; more than any hand can make
 constexpr int kEventFields = 5;  // type, then up to four numbers
 
-enum EventType { kKeyDown = 1, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur };
+// kLook: a relative mouse movement without a pointer (the touch controls' drag), in game pixels.
+enum EventType {
+    kKeyDown = 1,
+    kKeyUp,
+    kButtonDown,
+    kButtonUp,
+    kMove,
+    kWheel,
+    kBlur,
+    kTouchDown,
+    kTouchMove,
+    kTouchUp,
+    kLook
+};
 
 float events[kMaxEvents * kEventFields];
 
@@ -82,9 +96,10 @@ EM_JS(void, JsMapKey, (const char *code, int key), {
 
 // The event codes the listeners queue, so that the numbers are written only in the enum above.
 EM_JS(void, JsEventCodes, (int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
-                           int fields, int maxEvents), {
+                           int touchDown, int touchMove, int touchUp, int look, int fields, int maxEvents), {
     Module.kizeCodes = { keyDown: keyDown, keyUp: keyUp, buttonDown: buttonDown, buttonUp: buttonUp,
-                         move: move, wheel: wheel, blur: blur, fields: fields, maxEvents: maxEvents };
+                         move: move, wheel: wheel, blur: blur, touchDown: touchDown, touchMove: touchMove,
+                         touchUp: touchUp, look: look, fields: fields, maxEvents: maxEvents };
 });
 
 // Keys whose browser action we keep: F12 opens the developer tools, the other F-keys reload,
@@ -102,6 +117,7 @@ EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screensho
     function push(type, a, b, c, d) {
         if (queue.length < ev.maxEvents * ev.fields) queue.push(type, a || 0, b || 0, c || 0, d || 0);
     }
+    Module.kizePush = push;  // for the touch listeners (touch_web.cpp)
     function locked() { return document.pointerLockElement === canvas; }
     Module.kizeWantLock = false;
     Module.kizeLock = function() {
@@ -152,12 +168,15 @@ EM_JS(void, JsRemove, (), {
     (Module.kizeListeners || []).forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
     Module.kizeListeners = [];
     Module.kizeEvents = [];
+    Module.kizePush = null;
     Module.kizeWantLock = false;
     if (document.exitPointerLock) document.exitPointerLock();
 });
 
 // Copies up to `max` queued events into `out` (kEventFields floats each) and empties the queue.
+// The test hook may hold the queue, so that the events a test sends land in one poll.
 EM_JS(int, JsTakeEvents, (float *out, int max), {
+    if (Module.kizeTest && Module.kizeTest.holdInput) return 0;
     const q = Module.kizeEvents || [];
     const fields = Module.kizeCodes.fields;
     const n = Math.min(q.length / fields, max);
@@ -187,7 +206,19 @@ void Apply(const float *e) {
         case kButtonUp: input::ButtonChange(n, false); break;
         case kMove: input::MouseMoved(e[1], e[2], e[3], e[4]); break;
         case kWheel: input::Wheel(e[1]); break;
-        case kBlur: input::ReleaseAll(); break;
+        case kBlur:
+            input::ReleaseAll();
+            touch::ReleaseAll();
+            break;
+        case kTouchDown: touch::Down(n, Vector2{e[2], e[3]}); break;
+        case kTouchMove: touch::Move(n, Vector2{e[2], e[3]}); break;
+        case kTouchUp: touch::Up(n); break;
+        case kLook: {
+            // Moves the position by the drag whether the cursor is captured or not: there is no pointer to follow.
+            const Vector2 at = GetMousePosition();
+            input::MouseMoved(at.x + e[1], at.y + e[2], e[1], e[2]);
+            break;
+        }
         default: break;
     }
 }
@@ -215,7 +246,8 @@ void InstallInput() {
         snprintf(code, sizeof code, "F%d", i);
         JsMapKey(code, KEY_F1 + i - 1);
     }
-    JsEventCodes(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kEventFields, kMaxEvents);
+    JsEventCodes(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove, kTouchUp,
+                 kLook, kEventFields, kMaxEvents);
     JsInstall(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
 }
 
@@ -223,6 +255,7 @@ void RemoveInput() { JsRemove(); }
 
 void PollInput() {
     input::BeginPoll();
+    touch::BeginPoll();
     const int n = JsTakeEvents(events, kMaxEvents);
     for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
 }

@@ -1,7 +1,7 @@
 // The page's test hook. A page opened with ?test creates Module.kizeTest before the game starts;
 // without it every function here returns at once and nothing is exposed. Tests read from it the
-// state the game used (frame number, frame time, keys down, mouse position, pads, sounds scheduled, pointer lock)
-// and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they never guess
+// state the game used (frame number, frame time, keys down, mouse position, pads, touch points, sounds scheduled,
+// pointer lock) and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they never guess
 // from the clock.
 #include "internal.h"
 #include "web.h"
@@ -49,6 +49,21 @@ EM_JS(void, JsPadSeen, (double frame, int pad, const char *name, const int *down
     const presses = t.padPresses = t.padPresses || [];
     for (let i = 0; i < pressedCount; i++) presses.push([frame, pad, HEAP32[(pressed >> 2) + i]]);
     if (presses.length > 10000) presses.splice(0, presses.length - 10000);
+});
+
+// The touch functions' answers, by frame (the last 600 frames): the count, then id, x, y for each
+// point listed, then for the indices without a point (the count, -1 and 8), then GetTouchX and Y.
+EM_JS(void, JsTouchSeen, (double frame, const float *answers, int size), {
+    const t = Module.kizeTest;
+    const a = Array.from(HEAPF32.subarray(answers >> 2, (answers >> 2) + size));
+    const count = a[0], at = function(i) { return a.slice(1 + 3 * i, 4 + 3 * i); };
+    const seen = { frame: frame, count: count, points: [], absent: [], x: a[size - 2], y: a[size - 1] };
+    for (let i = 0; i < count; i++) seen.points.push(at(i));
+    for (let i = count; i < count + 3; i++) seen.absent.push(at(i));
+    t.touch = seen;
+    const by = t.touchAt = t.touchAt || {};
+    by[frame] = seen;
+    delete by[frame - 600];
 });
 
 EM_JS(int, JsHookOpen, (), { return Module.kizeTest ? 1 : 0; });
@@ -106,6 +121,21 @@ void FrameStarted(unsigned long long frame, double frameSeconds) {
         JsPadSeen(static_cast<double>(frame), pad, GetGamepadName(pad), down, downCount, axes, gamepad::kAxisCount,
                   pressed, pressedCount);
     }
+    float answers[1 + 3 * (touch::kMaxPoints + 3) + 2];
+    const int count = GetTouchPointCount();
+    int size = 0;
+    answers[size++] = static_cast<float>(count);
+    const int absent[] = {count, -1, touch::kMaxPoints};
+    for (int i = 0; i < count + 3; i++) {
+        const int index = i < count ? i : absent[i - count];
+        const Vector2 at = GetTouchPosition(index);
+        answers[size++] = static_cast<float>(GetTouchPointId(index));
+        answers[size++] = at.x;
+        answers[size++] = at.y;
+    }
+    answers[size++] = static_cast<float>(GetTouchX());
+    answers[size++] = static_cast<float>(GetTouchY());
+    JsTouchSeen(static_cast<double>(frame), answers, size);
 }
 bool GrabWanted() { return JsGrabWanted() != 0; }
 void GrabFrame(const unsigned char *rgba, int width, int height) { JsGrabFrame(rgba, width, height); }

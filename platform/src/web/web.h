@@ -16,6 +16,13 @@ void StartGamepads();
 void StopGamepads();
 void PollGamepads();  // in the same poll as PollInput
 
+// Touch (touch_web.cpp): the touch points, and the on-screen controls a touch device gets, which
+// feed a virtual standard pad (sampled with the browser's pads) and the mouse delta.
+constexpr int kTouchPadIndex = 100;        // the virtual pad's browser index, outside the Gamepad API's
+void InstallTouch(int width, int height);  // after InstallInput; the size InitWindow was given
+void RemoveTouch();
+void PlaceTouchControls();  // in the poll: the controls follow the canvas's place and size
+
 // The page's test hook (test_hook.cpp): does nothing unless the page was opened with ?test.
 void FrameDrawn(unsigned long long frame);                         // before the yield
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll

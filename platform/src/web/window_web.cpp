@@ -54,11 +54,12 @@ EM_JS(int, TakeWasHidden, (), {
     return hidden ? 1 : 0;
 });
 
-// In fullscreen the drawing buffer takes the screen's device pixels, so the game scales its picture
-// sharply itself; outside it the page scales the logical size. Returns the size wanted, w << 16 | h.
+// In fullscreen (the canvas, or an element holding it, as the page's touch controls do) the drawing
+// buffer takes the screen's device pixels, so the game scales its picture sharply itself; outside
+// it the page scales the logical size. Returns the size wanted, w << 16 | h.
 EM_JS(int, WantedCanvasSize, (int width, int height), {
-    const canvas = Module.canvas;
-    if (!canvas || document.fullscreenElement !== canvas) return (width << 16) | height;
+    const canvas = Module.canvas, full = document.fullscreenElement;
+    if (!canvas || !full || !(full === canvas || full.contains(canvas))) return (width << 16) | height;
     const r = canvas.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.min(0x7fff, Math.round(r.width * dpr)));
@@ -132,10 +133,12 @@ double Clock() { return emscripten_get_now() / 1000.0; }
 
 void StartInput() {
     web::InstallInput();
+    web::InstallTouch(state.width, state.height);
     web::StartGamepads();
 }
 void StopInput() {
     web::StopGamepads();
+    web::RemoveTouch();
     web::RemoveInput();
 }
 
@@ -161,6 +164,7 @@ bool Poll(bool) {
     emscripten_get_canvas_element_size(web::kCanvas, &cw, &ch);
     if (w != cw || h != ch) emscripten_set_canvas_element_size(web::kCanvas, w, h);
     core::Resized(w, h, w, h);
+    web::PlaceTouchControls();
     if (TakeWasHidden()) timing::Resume();
     web::FrameStarted(timing::FrameCount(), timing::Frame());
     return false;

@@ -197,6 +197,22 @@ TEST_F(WindowInput, QuickClickIsSeenAsOnePress) {
     EXPECT_FALSE(IsMouseButtonDown(MOUSE_BUTTON_LEFT));
 }
 
+// The desktop feeds no touch points: a mouse held down is not touch 0, and every index answers as
+// one without a finger (platform/touch.md).
+TEST_F(WindowInput, AMouseButtonHeldDownIsNoTouch) {
+    Xdo("mousemove --window " + windowId + " 120 70");
+    Xdo("mousedown 1");
+    ASSERT_TRUE(StepUntil([] { return IsMouseButtonDown(MOUSE_BUTTON_LEFT); }));
+    EXPECT_EQ(GetTouchPointCount(), 0);
+    EXPECT_EQ(GetTouchPointId(0), -1);
+    EXPECT_EQ(GetTouchPosition(0).x, 0.0f);
+    EXPECT_EQ(GetTouchPosition(0).y, 0.0f);
+    EXPECT_EQ(GetTouchX(), 0);
+    EXPECT_EQ(GetTouchY(), 0);
+    Xdo("mouseup 1");
+    ASSERT_TRUE(StepUntil([] { return !IsMouseButtonDown(MOUSE_BUTTON_LEFT); }));
+}
+
 TEST_F(WindowInput, AbsolutePointerPositionAndDelta) {
     Xdo("mousemove --window " + windowId + " 100 50");
     ASSERT_TRUE(StepUntil([] { return GetMouseX() == 100 && GetMouseY() == 50; }));
