@@ -70,6 +70,37 @@ def counts_width(picture):
     return right
 
 
+def shoot_a_skull(case, turn, shoot):
+    """Closed loop on the game's pixels: turns the view (turn(radians)) until a skull's sprites sit
+    under the crosshair, then shoots (shoot()); fails unless the counts line grows by a kill within
+    150 looks."""
+    b = case.b
+    width = counts_width(b.grab())
+    case.assertGreater(width, 100, 'no counts on show')
+    for _ in range(150):
+        picture = b.grab()
+        if counts_width(picture) != width:
+            break
+        xs = skull_columns(picture)
+        if len(xs) < 25:
+            turn(math.pi / 2)  # a quarter turn to look for one
+            b.frames(2)
+            continue
+        # Aim at the middle of the sprites' pixels, then shoot.
+        xs.sort()
+        x = xs[len(xs) // 2]
+        if abs(x - 400) > 6:
+            turn(math.atan((x - 400) / 400 * HALF_WIDTH_TAN))
+            b.frames(2)
+            continue
+        shoot()
+        b.frames(12)  # the shot cooldown
+    else:
+        case.fail('no kill in 150 looks')
+    # The line grows by the score's new digits (0 → 100 or 2000); only a kill changes it so.
+    case.assertGreater(counts_width(picture), width, 'the counts changed but not by a kill')
+
+
 class Page(PageCase):
     @classmethod
     def setUpClass(cls):
@@ -179,30 +210,7 @@ class Page(PageCase):
 
     def test_a_shot_at_a_skull_found_by_turning_counts_a_kill(self):
         self.start_play()
-        width = counts_width(self.b.grab())
-        self.assertGreater(width, 100, 'no counts on show')
-        for look in range(150):
-            picture = self.b.grab()
-            if counts_width(picture) != width:
-                break
-            xs = skull_columns(picture)
-            if len(xs) < 25:
-                self.turn(math.pi / 2)  # a quarter turn to look for one
-                self.b.frames(2)
-                continue
-            # Aim at the middle of the sprites' pixels, then shoot.
-            xs.sort()
-            x = xs[len(xs) // 2]
-            if abs(x - 400) > 6:
-                self.turn(math.atan((x - 400) / 400 * HALF_WIDTH_TAN))
-                self.b.frames(2)
-                continue
-            self.b.click()
-            self.b.frames(12)  # the shot cooldown
-        else:
-            self.fail('no kill in 150 looks')
-        # The line grows by the score's new digits (0 → 100 or 2000); only a kill changes it so.
-        self.assertGreater(counts_width(picture), width, 'the counts changed but not by a kill')
+        shoot_a_skull(self, self.turn, self.b.click)
 
     def test_losing_and_regaining_focus(self):
         self.start_play()

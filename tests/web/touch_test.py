@@ -9,8 +9,7 @@ import sys
 import unittest
 
 from browser import Browser, PageCase, Server
-from browser_test import (CROSSHAIR, HALF_WIDTH_TAN, MOUSE_RADIANS_PER_PIXEL, counts_width, skull, skull_columns,
-                          weapon_top)
+from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, shoot_a_skull, skull, weapon_top
 from gamepad_test import AT_REST, RAYLIB, SOUTH_BUTTON
 
 ROOT = None
@@ -243,28 +242,8 @@ class TouchPage(PageCase):
     def test_the_fire_button_kills_a_skull_brought_into_the_crosshair(self):
         self.start_play()
         fire = self.control('fire')
-        width = counts_width(self.b.grab())
-        self.assertGreater(width, 100, 'no counts on show')
-        for _ in range(150):
-            picture = self.b.grab()
-            if counts_width(picture) != width:
-                break
-            xs = skull_columns(picture)
-            if len(xs) < 25:
-                self.look(math.pi / 2 / MOUSE_RADIANS_PER_PIXEL)  # a quarter turn to look for one
-                self.b.frames(2)
-                continue
-            xs.sort()
-            x = xs[len(xs) // 2]
-            if abs(x - 400) > 6:
-                self.look(math.atan((x - 400) / 400 * HALF_WIDTH_TAN) / MOUSE_RADIANS_PER_PIXEL)
-                self.b.frames(2)
-                continue
-            self.f.tap(fire[0], fire[1])
-            self.b.frames(12)  # the shot cooldown
-        else:
-            self.fail('no kill in 150 looks')
-        self.assertGreater(counts_width(picture), width, 'the counts changed but not by a kill')
+        shoot_a_skull(self, lambda radians: self.look(radians / MOUSE_RADIANS_PER_PIXEL),
+                      lambda: self.f.tap(fire[0], fire[1]))
 
     def test_walk_look_and_fire_with_three_fingers_at_once(self):
         self.start_play()
