@@ -8,7 +8,18 @@ set(KIZE_ASSET_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 list(TRANSFORM KIZE_ASSET_FILES PREPEND ${KIZE_ASSET_DIR}/ OUTPUT_VARIABLE KIZE_ASSET_PATHS)
 
 # The generator runs on the build machine.
-kize_host_tool(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
+if(CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
+    # A cross build (Windows) takes it from a native build of the project (scripts/windows.sh makes one).
+    set(KIZE_HOST_BUILD "" CACHE PATH "A native build of this project, whose tools a cross build runs")
+    if(NOT EXISTS "${KIZE_HOST_BUILD}/kize_embed")
+        message(FATAL_ERROR "A cross build needs KIZE_HOST_BUILD: a native build of this project with kize_embed "
+                            "built (scripts/windows.sh makes one)")
+    endif()
+    add_executable(kize_embed IMPORTED)
+    set_target_properties(kize_embed PROPERTIES IMPORTED_LOCATION ${KIZE_HOST_BUILD}/kize_embed)
+else()
+    kize_host_tool(kize_embed ${CMAKE_CURRENT_LIST_DIR}/embed.cpp)
+endif()
 if(EMSCRIPTEN)  # built by emcc too: it runs under node (the toolchain's emulator) on the real files
     # (synchronous start-up: this node has fetch(), which cannot read the .wasm from a path)
     set_target_properties(kize_embed PROPERTIES LINK_OPTIONS "-sNODERAWFS=1;-sENVIRONMENT=node;-sWASM_ASYNC_COMPILATION=0")

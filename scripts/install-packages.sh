@@ -4,9 +4,11 @@
 #            build and play the game (scripts/play.sh)
 #   package  build, and what makes the Debian package (scripts/package.sh)
 #   web      the browser build: emscripten, node and Python's file server (scripts/web.sh)
-#   test     build, package and web, and what the test suite runs them with
+#   windows  build, and the Windows build: the MinGW-w64 cross compilers, zlib for MinGW, what
+#            fetches Debian's source packages and builds them (scripts/windows.sh), and Wine
+#   test     build, package, web and windows, and what the test suite runs them with
 #   bench    what the benchmark programs need beyond build (a virtual X server to run in)
-#   scripts/install-packages.sh [build] [package] [web] [test] [bench]     (no argument: all)
+#   scripts/install-packages.sh [build] [package] [web] [windows] [test] [bench]     (no argument: all)
 set -euo pipefail
 
 build=(
@@ -29,6 +31,15 @@ web=(
     # the compiler, node for the build's own tools, python3 to serve the page
     emscripten nodejs python3
 )
+windows=(
+    # the cross compilers (the posix thread model, for std::thread and std::mutex), zlib for libspng
+    make cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    libz-mingw-w64-dev
+    # apt-get source: dpkg-source unpacks and checks the packages; apt checks the indexes' signatures
+    dpkg-dev gpgv debian-archive-keyring xz-utils
+    # libepoxy builds with meson; python3 packs the zip; Wine runs the tests (64-bit only)
+    meson ninja-build pkg-config python3 unzip wine wine64
+)
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
@@ -47,16 +58,17 @@ bench=(
 )
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build package web test bench)
+[ ${#groups[@]} -eq 0 ] && groups=(build package web windows test bench)
 packages=()
 for g in "${groups[@]}"; do
     case "$g" in
         build) packages+=("${build[@]}") ;;
         package) packages+=("${build[@]}" "${package[@]}") ;;
         web) packages+=("${web[@]}") ;;
-        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
+        windows) packages+=("${build[@]}" "${windows[@]}") ;;  # the cross build runs tools of a native one
+        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${windows[@]}" "${test[@]}") ;;
         bench) packages+=("${build[@]}" "${bench[@]}") ;;
-        *) echo "install-packages: unknown group '$g' (build, package, web, test or bench)" >&2; exit 2 ;;
+        *) echo "install-packages: unknown group '$g' (build, package, web, windows, test or bench)" >&2; exit 2 ;;
     esac
 done
 

@@ -3,17 +3,14 @@
 // and encoded by capture.cpp.
 #include "backend.h"
 #include "internal.h"
+#include "os.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -58,59 +55,40 @@ CaptureState state;
 // The directory is taken when the window's first frame ends, that is just after InitWindow.
 void TakeBase() {
     if (state.haveBase) return;
-    char buf[4096];
-    state.base = getcwd(buf, sizeof buf) ? buf : ".";
+    state.base = os::WorkingDirectory();
     state.haveBase = true;
 }
 
+// Windows takes '/' as a separator too.
 std::string InBase(const char *fileName) {
     TakeBase();
-    if (fileName[0] == '/') return fileName;
+    if (os::IsAbsolutePath(fileName)) return fileName;
     return state.base + "/" + fileName;
 }
 
 // Creates the next free numbered file from `number` on, never following a link or replacing
 // anything that is there (another copy of the game may be saving into the same directory at
-// the same moment): a name that is taken moves the number on. Returns the open file, or -1 with errno
-// set, and the path tried last.
-int CreateNumbered(const char *pattern, int &number, std::string &path) {
+// the same moment): a name that is taken moves the number on. Returns the open file, or
+// kNoFile with `error` saying why, and the path tried last.
+os::File CreateNumbered(const char *pattern, int &number, std::string &path, std::string &error) {
     char name[64];
     for (int tries = 0; tries < kMaxNameTries; tries++) {
         snprintf(name, sizeof name, pattern, number);
         path = InBase(name);
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        bool taken = false;
+        const os::File file = os::CreateNewFile(path, taken, error);
+        if (file != os::kNoFile || !taken) return file;
         number++;
     }
-    errno = EEXIST;
-    return -1;
-}
-
-bool WriteAll(int fd, const void *data, size_t size) {
-    const auto *p = static_cast<const unsigned char *>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    error = "every numbered name is taken";
+    return os::kNoFile;
 }
 
 // Writes and closes a file made by CreateNumbered; on failure the partial file is removed and
-// errno tells why.
-bool FinishFile(int fd, const std::string &path, const void *data, size_t size) {
-    bool ok = WriteAll(fd, data, size);
-    int err = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        unlink(path.c_str());
-        errno = err;
-    }
+// `error` tells why.
+bool FinishFile(os::File file, const std::string &path, const void *data, size_t size, std::string &error) {
+    const bool ok = os::WriteAndClose(file, data, size, error);
+    if (!ok) os::RemoveFile(path);
     return ok;
 }
 
@@ -126,12 +104,12 @@ void NumberedScreenshot() {
                  InBase(name).c_str());
         return;
     }
-    const int fd = CreateNumbered("screenshot%03i.png", state.counter, path);
-    const bool ok = fd >= 0 && FinishFile(fd, path, png, static_cast<size_t>(size));
-    const int err = errno;
+    std::string error;
+    const os::File file = CreateNumbered("screenshot%03i.png", state.counter, path, error);
+    const bool ok = file != os::kNoFile && FinishFile(file, path, png, static_cast<size_t>(size), error);
     png::Free(png);
     if (!ok) {
-        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: %s", path.c_str(), strerror(err));
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: %s", path.c_str(), error.c_str());
         return;
     }
     LogSaved(path);
@@ -263,15 +241,15 @@ bool CaptureGifFrame() {
 // reported now rather than after the recording; the GIF itself appears only once complete.
 void StartGif() {
     state.counter++;  // raylib counts up before it starts a recording
-    std::string path;
-    const int fd = CreateNumbered("screenrec%03i.gif", state.counter, path);
-    if (fd < 0) {
+    std::string path, error;
+    const os::File file = CreateNumbered("screenrec%03i.gif", state.counter, path, error);
+    if (file == os::kNoFile) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF recording could not be started: %s", path.c_str(),
-                 strerror(errno));
+                 error.c_str());
         return;
     }
-    close(fd);
-    unlink(path.c_str());
+    os::WriteAndClose(file, nullptr, 0, error);
+    os::RemoveFile(path);
     if (!BeginGif(GetRenderWidth(), GetRenderHeight())) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording could not be started");
         DropGif();
@@ -291,12 +269,12 @@ void StopGif() {
     const int err = EGifCloseFile(state.gif, &closeErr);  // writes the trailer into gifBytes
     state.gif = nullptr;
     state.recording = false;
-    std::string path;
+    std::string path, error;
     if (!framesOk || err != GIF_OK) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF could not be saved: the encoder failed");
-    } else if (const int fd = CreateNumbered("screenrec%03i.gif", state.gifNumber, path);
-               fd < 0 || !FinishFile(fd, path, state.gifBytes.data(), state.gifBytes.size())) {
-        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved: %s", path.c_str(), strerror(errno));
+    } else if (const os::File file = CreateNumbered("screenrec%03i.gif", state.gifNumber, path, error);
+               file == os::kNoFile || !FinishFile(file, path, state.gifBytes.data(), state.gifBytes.size(), error)) {
+        TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved: %s", path.c_str(), error.c_str());
     } else {
         TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
         TraceLog(LOG_INFO, "SYSTEM: Finish animated GIF recording");

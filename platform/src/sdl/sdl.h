@@ -1,5 +1,5 @@
-// What only the desktop back end (SDL2, OpenGL 3.3, Xlib) has, shared between its files. Kept free
-// of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_lost.cpp.
+// What only the desktop back end (SDL2, OpenGL 3.3) has, shared between its files. Kept free
+// of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
 #pragma once
 
 struct SDL_Window;
@@ -17,9 +17,5 @@ void PollGamepads();  // at the start of each poll, before the events
 void HandleGamepadEvent(const SDL_Event &event);
 
 void StopAudio();  // closes the device and ends its thread; sounds stay loaded but silent (audio_sdl.cpp)
-
-// Losing the X display (display_lost.cpp): Xlib's fatal handlers replaced by ones that stop the
-// audio first and end the process with one stderr line and status 1.
-void InstallDisplayLostHandlers();  // after SDL's video subsystem is up
 
 }  // namespace sdl

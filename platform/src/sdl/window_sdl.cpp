@@ -2,34 +2,15 @@
 // verbs the frame sequence (core.cpp) calls.
 #include "backend.h"
 #include "internal.h"
+#include "os.h"
 #include "sdl.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <string>
 
 namespace {
-
-// Started with a standard descriptor closed (`kize >&-`), the next file or socket opened would
-// take its number: the X connection would become stdout and the log would be written into it.
-// So, before anything else runs, each closed one of 0-2 is opened on /dev/null.
-__attribute__((constructor(101))) void OpenClosedStandardDescriptors() {
-    for (int fd = 0; fd <= 2; fd++) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-        if (opened >= 0 && opened != fd) {  // cannot happen while fd is the lowest free number
-            dup2(opened, fd);
-            close(opened);
-        }
-    }
-}
 
 struct WindowState {
     SDL_Window *window = nullptr;
@@ -44,34 +25,6 @@ struct WindowState {
 };
 
 WindowState state;
-
-double MonotonicSeconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-void SleepSeconds(double s) {
-    if (s <= 0) return;
-    timespec req;
-    req.tv_sec = static_cast<time_t>(s);
-    req.tv_nsec = static_cast<long>((s - static_cast<double>(req.tv_sec)) * 1e9);
-    while (nanosleep(&req, &req) == -1) {}
-}
-
-// The displays the video start-up tried, for its failure message.
-std::string WhatWasTried() {
-    const char *x11 = getenv("DISPLAY");
-    const char *wayland = getenv("WAYLAND_DISPLAY");
-    const bool haveX11 = x11 && x11[0];
-    const bool haveWayland = wayland && wayland[0];
-    std::string tried = haveX11 ? std::string("cannot connect to display ") + x11 : "DISPLAY is not set";
-    if (haveWayland)
-        tried += std::string(", and cannot connect to Wayland display ") + wayland;
-    else if (!haveX11)
-        tried += " and neither is WAYLAND_DISPLAY";
-    return tried;
-}
 
 // Without a window manager any program can resize our window. A window that is not resizable
 // is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
@@ -132,15 +85,14 @@ const bool kExitKeyQuits = true;
 
 // Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
 bool Open(int width, int height, const char *title, unsigned int flags, WindowSize &size) {
-    // Without this, SDL falls back to its "offscreen" driver and a game would run with no visible window.
-    // Wayland is tried only when a compositor is announced, so libwayland prints nothing otherwise.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    os::PrepareStandardStreams();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, os::VideoDrivers());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", WhatWasTried().c_str(), SDL_GetError());
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s (%s)", os::WhatWasTried().c_str(), SDL_GetError());
         return false;
     }
     state.videoInit = true;
-    if (strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) sdl::InstallDisplayLostHandlers();
+    os::WatchDisplay(SDL_GetCurrentVideoDriver());
 
     SDL_DisplayMode mode;
     const bool haveMode = SDL_GetDesktopDisplayMode(0, &mode) == 0;
@@ -264,16 +216,16 @@ SDL_Window *sdl::Window() { return state.window; }
 
 extern "C" {
 
-// Sleeps, then spins the last stretch: nanosleep alone wakes a little late (0.1-0.4 ms
+// Sleeps, then spins the last stretch: a sleep alone wakes a little late (nanosleep 0.1-0.4 ms
 // measured under Xvfb). raylib spins the last 5 %, which at 60 FPS is 0.8 ms a frame, about
 // 5 % of a core; spinning at most 0.25 ms keeps the limiter under 2 % with the same pacing.
 // Uses its own clock so that it also works before InitWindow.
 void WaitTime(double seconds) {
     if (!(seconds > 0)) return;
     constexpr double kMaxSpinSeconds = 0.00025;
-    const double destination = MonotonicSeconds() + seconds;
-    SleepSeconds(seconds - std::fmin(seconds * 0.05, kMaxSpinSeconds));
-    while (MonotonicSeconds() < destination) {}
+    const double destination = os::MonotonicSeconds() + seconds;
+    os::SleepSeconds(seconds - std::fmin(seconds * 0.05, kMaxSpinSeconds));
+    while (os::MonotonicSeconds() < destination) {}
 }
 
 }  // extern "C"

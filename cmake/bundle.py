@@ -1,4 +1,4 @@
-"""Packs the page into one zip for a static host or a browser-game portal: each file at the zip's
+"""Packs files into one zip (the web page, the Windows game): each file at the zip's
 root, dated on the release day, with fixed permissions and nothing else recorded, so the same
 build always gives the same bytes.
 Usage: bundle.py OUT.zip YYYY-MM-DD FILE..."""

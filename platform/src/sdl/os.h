@@ -1,0 +1,38 @@
+// What the desktop back end needs of the operating system beyond SDL, one concern a file and one
+// file per system, chosen by the build: *_posix.cpp and *_x11.cpp on Linux, *_windows.cpp on
+// Windows. Kept free of raylib.h, whose names (Font, Status, ...) clash with Xlib's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace os {
+
+// Standard streams (std_streams_posix.cpp, console_windows.cpp): made usable before the game
+// logs, and before anything opens a file that could take a missing stream's place. Also runs
+// before main; repeating it does nothing.
+void PrepareStandardStreams();
+
+// The clock and the sleep under WaitTime (clock_posix.cpp, clock_windows.cpp).
+double MonotonicSeconds();
+void SleepSeconds(double seconds);  // may wake a little early, never much late
+
+// The window system (display_x11.cpp, display_windows.cpp).
+const char *VideoDrivers();        // the SDL video drivers to try, for SDL_HINT_VIDEODRIVER
+std::string WhatWasTried();        // for the line that says no window could be opened
+void WatchDisplay(const char *driver);  // once SDL's video is up: losing the display ends the game cleanly
+
+// Files the capture keys write (files_posix.cpp, files_windows.cpp). Paths are UTF-8.
+using File = std::intptr_t;  // a descriptor, or a Windows handle
+constexpr File kNoFile = -1;
+std::string WorkingDirectory();  // "." when it cannot be read
+bool IsAbsolutePath(const char *path);
+// Creates `path` for writing only if nothing is there: never replaces a file, never follows a
+// link. kNoFile when it cannot; `taken` then tells whether something had the name, `error` why.
+File CreateNewFile(const std::string &path, bool &taken, std::string &error);
+// Writes all of `data`, then closes the file; on failure the file is still closed and `error` says why.
+bool WriteAndClose(File file, const void *data, std::size_t size, std::string &error);
+void RemoveFile(const std::string &path);
+
+}  // namespace os
