@@ -38,5 +38,10 @@ run() { cmake/with-xvfb.sh "$@"; echo; }
     run "$build"/bench/bench_pacing "${pacing[@]}"
     run "$build"/bench/bench_frame "${frame[@]}"
     run "$build"/bench/bench_memory "${memory[@]}" "$PWD/$build/kize"
+    # The Windows build's start-up under Wine beside this one, where scripts/windows.sh has made it.
+    if [ -f build-windows/kize.exe ] && command -v wine >/dev/null; then
+        run python3 bench/windows_startup.py "$PWD/$build/kize" "$PWD/build-windows/kize.exe" \
+            "$PWD/build-windows/wine" "${startup[0]}"
+    fi
     echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 } 2>&1 | tee "$build/bench-results.txt"

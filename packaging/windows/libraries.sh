@@ -24,6 +24,8 @@ prefix="$dir/prefix"
 triplet=x86_64-w64-mingw32
 jobs=$(nproc)
 mkdir -p "$prefix" "$dir/src" "$dir/stamps"
+# pkg-config answers for Windows libraries only, never for the build machine's own.
+export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=
 
 # --- Fetching: apt with its own lists, cache and sources inside DIR, one set per suite --------
 fetch() {  # fetch "NAME=VERSION SUITE": unpacks the source package, prints its folder
@@ -45,11 +47,21 @@ fetch() {  # fetch "NAME=VERSION SUITE": unpacks the source package, prints its 
         apt-get "${apt[@]}" update >&2
         touch "$apt_dir/updated"
     fi
-    rm -rf "$dir/src/$name-"*
+    rm -rf "$dir/src/$name-"* "$dir/src/$name"_*
     if ! (cd "$dir/src" && apt-get "${apt[@]}" source --only-source "$name=$version" >&2); then
-        echo "windows: Debian's $suite no longer offers $name $version; pin the version it has" \
-             "(apt-cache showsrc $name) in packaging/windows/libraries.sh" >&2
-        exit 1
+        # An archive mirror may lack a package's Debian part (seen: libepoxy's debian.tar.xz); its
+        # upstream tarball, checked by apt the same way, is then built without Debian's patches.
+        if ! (cd "$dir/src" && apt-get "${apt[@]}" source --only-source --tar-only "$name=$version" >&2); then
+            echo "windows: Debian's $suite no longer offers $name $version; pin the version it has" \
+                 "(apt-cache showsrc $name) in packaging/windows/libraries.sh" >&2
+            exit 1
+        fi
+        echo "windows: $name $version: the archive lacks its Debian part; building its upstream tarball" >&2
+        (cd "$dir/src" && tar -xf "$(ls "$name"_*.orig.tar.* | grep -v '\.asc$' | head -n1)")
+        local upstream
+        upstream=$(find "$dir/src" -mindepth 1 -maxdepth 1 -type d -iname "${name#lib}*" -o -mindepth 1 -maxdepth 1 \
+                   -type d -name "$name-*" | head -n1)
+        [ "$upstream" = "$tree" ] || mv "$upstream" "$tree"
     fi
     local unpacked
     unpacked=$(find "$dir/src" -mindepth 1 -maxdepth 1 -type d -name "$name-*" | head -n1)
@@ -87,15 +99,18 @@ if ! built spng; then
     done_building spng
 fi
 
-# --- libmpg123 alone (no player, no output modules) ----------------------------------------------
+# --- libmpg123 alone: neither the player nor its output library ---------------------------------
 if ! built mpg123; then
     src=$(fetch "${sources[2]}")
+    rm -rf "$dir/build/mpg123"
     mkdir -p "$dir/build/mpg123"
     (cd "$dir/build/mpg123" &&
         "$src/configure" --host=$triplet --prefix="$prefix" --enable-static --disable-shared \
-            --disable-components --enable-libmpg123 --with-cpu=x86-64 \
-            CC=$triplet-gcc-posix >&2 &&
-        make -j"$jobs" >&2 && make install >&2)
+            --disable-modules --with-audio=dummy --with-cpu=x86-64 CC=$triplet-gcc-posix >&2 &&
+        make -j"$jobs" src/libmpg123/libmpg123.la >&2)
+    install -D -m 644 "$dir/build/mpg123/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/libmpg123.a"
+    install -D -m 644 "$dir/build/mpg123/src/libmpg123/mpg123.h" "$prefix/include/mpg123.h"
+    install -D -m 644 "$src/src/libmpg123/fmt123.h" "$prefix/include/fmt123.h"
     done_building mpg123
 fi
 

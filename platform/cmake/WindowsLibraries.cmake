@@ -8,6 +8,7 @@ find_path(MPG123_INCLUDE_DIR mpg123.h REQUIRED)
 find_library(MPG123_LIBRARY NAMES libmpg123.a mpg123 REQUIRED)
 find_path(SPNG_INCLUDE_DIR spng.h REQUIRED)
 find_library(SPNG_LIBRARY NAMES libspng_static.a libspng.a spng REQUIRED)
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 find_path(GIF_INCLUDE_DIR gif_lib.h REQUIRED)
 find_library(GIF_LIBRARY NAMES libgif.a gif REQUIRED)
@@ -18,4 +19,4 @@ target_include_directories(raylib SYSTEM PRIVATE
     ${EPOXY_INCLUDE_DIR} ${MPG123_INCLUDE_DIR} ${SPNG_INCLUDE_DIR} ${GIF_INCLUDE_DIR})
 target_link_libraries(raylib PRIVATE
     SDL2::SDL2-static ${EPOXY_LIBRARY} ${MPG123_LIBRARY} ${SPNG_LIBRARY} ZLIB::ZLIB ${GIF_LIBRARY}
-    opengl32 shlwapi winmm)
+    shlwapi winmm)  # libepoxy and SDL open opengl32.dll themselves

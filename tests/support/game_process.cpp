@@ -19,9 +19,18 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::string> &env) {
-    char pattern[] = "/tmp/kize-e2e-XXXXXX";
-    dir_ = mkdtemp(pattern);
+GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::string> &env)
+    : GameProcess(std::vector<std::string>{fs::absolute(exe).string()}, env) {}
+
+GameProcess::GameProcess(const std::vector<std::string> &command, const std::map<std::string, std::string> &env,
+                         const fs::path &workDir) {
+    if (workDir.empty()) {
+        char pattern[] = "/tmp/kize-e2e-XXXXXX";
+        dir_ = mkdtemp(pattern);
+    } else {
+        dir_ = workDir;
+        ownDir_ = false;
+    }
 
     std::map<std::string, std::string> all;
     for (char **e = environ; *e; e++) {
@@ -43,7 +52,10 @@ GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::s
 
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
-    std::string exePath = fs::absolute(exe).string();
+    std::vector<std::string> args = command;
+    std::vector<char *> argv;
+    for (auto &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], 1);
@@ -53,8 +65,7 @@ GameProcess::GameProcess(const fs::path &exe, const std::map<std::string, std::s
         close(err[0]);
         close(err[1]);
         if (chdir(dir_.c_str()) != 0) _exit(127);
-        char *argv[] = {exePath.data(), nullptr};
-        execve(argv[0], argv, envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(out[1]);
@@ -73,7 +84,7 @@ GameProcess::~GameProcess() {
     if (outFd_ >= 0) close(outFd_);
     if (errFd_ >= 0) close(errFd_);
     std::error_code ec;
-    if (!getenv("KIZE_E2E_KEEP")) fs::remove_all(dir_, ec);
+    if (ownDir_ && !getenv("KIZE_E2E_KEEP")) fs::remove_all(dir_, ec);
 }
 
 void GameProcess::ReadOutput() {
@@ -201,6 +212,16 @@ void GameProcess::Thaw() {
     if (pid_ > 0) kill(pid_, SIGCONT);
 }
 
+// A path as the game wrote it, as this machine names it: under Wine, drive Z: is the root of
+// the file system (Z:\\tmp\\x is /tmp/x).
+fs::path GameProcess::HostPath(const std::string &logged) {
+    if (logged.size() < 3 || (logged[0] != 'Z' && logged[0] != 'z') || logged[1] != ':') return logged;
+    std::string path = logged.substr(2);
+    for (char &c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
 std::optional<Picture> GameProcess::Screenshot(bool press) {
     const std::string taken = "Screenshot taken successfully";
     if (Window().empty()) return std::nullopt;
@@ -214,7 +235,7 @@ std::optional<Picture> GameProcess::Screenshot(bool press) {
     if (line == std::string::npos) return std::nullopt;
     size_t open = out.rfind('[', line), close = out.rfind(']', line);
     if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
-    fs::path file = out.substr(open + 1, close - open - 1);
+    fs::path file = HostPath(out.substr(open + 1, close - open - 1));
     if (file.is_relative()) file = dir_ / file;
     return ktest::LoadPixels(file);
 }

@@ -22,6 +22,10 @@ class GameProcess {
 public:
     // Starts `exe` in a fresh working directory, with extra environment variables.
     GameProcess(const std::filesystem::path &exe, const std::map<std::string, std::string> &env = {});
+    // Starts a command line (a launcher and the game, say: wine kize.exe) in `workDir`, which
+    // is left in place, or in a fresh working directory when it is empty.
+    GameProcess(const std::vector<std::string> &command, const std::map<std::string, std::string> &env,
+                const std::filesystem::path &workDir = {});
     ~GameProcess();
 
     const std::filesystem::path &dir() const { return dir_; }
@@ -65,10 +69,14 @@ public:
     std::optional<Picture> Grab();
     int screenshots() const { return screenshots_; }
 
+    // A path from the game's log as this machine names it (Wine's Z:\ is /); others as they are.
+    static std::filesystem::path HostPath(const std::string &logged);
+
 private:
     void ReadOutput();
 
     std::filesystem::path dir_;
+    bool ownDir_ = true;
     int pid_ = -1;
     int outFd_ = -1, errFd_ = -1;
     std::thread reader_;

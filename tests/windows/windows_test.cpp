@@ -1,0 +1,316 @@
+// KIZE for Windows (scripts/windows.sh), run under Wine inside the test's Xvfb, where Wine's
+// OpenGL is the machine's own Mesa: what the exe carries, what it draws next to the Linux build,
+// keys, clicks, sound through SDL's disk audio driver, screenshots, and the zip a player unpacks.
+#include "frames.h"
+#include "game_process.h"
+#include "jogo_de_teste.h"
+#include "shell.h"
+#include "titulo.h"
+#include "x_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path kBuild = KIZE_WINDOWS_DIR;  // scripts/windows.sh --build-dir
+const fs::path kExe = kBuild / "kize.exe";
+const fs::path kZip = kBuild / ("kize-" KIZE_VERSION "-windows.zip");
+const fs::path kPrefix = kBuild / "wine";
+
+std::map<std::string, std::string> WineEnvironment(std::map<std::string, std::string> extra = {}) {
+    extra["WINEPREFIX"] = kPrefix.string();
+    extra["WINEDEBUG"] = "-all";
+    extra["WINEDLLOVERRIDES"] = "mscoree,mshtml=";  // no .NET or web-engine installer asks anything
+    return extra;
+}
+
+std::string ShellEnvironment() {
+    std::string line;
+    for (const auto &[k, v] : WineEnvironment()) line += k + "='" + v + "' ";
+    return line;
+}
+
+// The Wine prefix is made once, before the first game starts, so that no test waits for it.
+class WinePrefix : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_EQ(ktest::Shell(ShellEnvironment() + KIZE_WINEBOOT " --init >/dev/null 2>&1"), 0);
+        ktest::Shell(ShellEnvironment() + KIZE_WINESERVER " -w");
+    }
+};
+const auto *const kWinePrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
+
+std::vector<unsigned char> ReadAll(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+bool AllZero(const std::vector<unsigned char> &bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
+}
+bool Contains(const std::vector<unsigned char> &haystack, const std::vector<unsigned char> &needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+std::vector<unsigned char> Utf16(const std::string &ascii) {
+    std::vector<unsigned char> out;
+    for (char c : ascii) out.insert(out.end(), {static_cast<unsigned char>(c), 0});
+    return out;
+}
+std::vector<unsigned char> Bytes(const std::string &text) { return {text.begin(), text.end()}; }
+
+bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
+bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
+bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
+
+// The weapon's three colours; the first of them met going down the centre column is its top.
+int WeaponTop(const Picture &picture) {
+    for (int y = 232; y < picture.height; y++)
+        for (int x = 380; x <= 420; x++) {
+            const Color p = picture.At(x, y);
+            if (Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39)) return y;
+        }
+    return picture.height;
+}
+
+int DifferentPixels(const Picture &a, const Picture &b) {
+    int n = 0;
+    for (int y = 0; y < a.height; y++)
+        for (int x = 0; x < a.width; x++) n += ktest::SameRgb(a.At(x, y), b.At(x, y)) ? 0 : 1;
+    return n;
+}
+
+// The game under Wine, in a fresh folder or in `workDir`.
+struct WindowsGame {
+    explicit WindowsGame(const fs::path &exe = kExe, std::map<std::string, std::string> env = {},
+                         const fs::path &workDir = {})
+        : process({KIZE_WINE, exe.string()}, WineEnvironment(std::move(env)), workDir) {}
+    // Waits until the title screen shows, read from the X server (a key would start play).
+    bool TitleShows() {
+        if (process.Window().empty()) return false;
+        return ktest::WaitUntil([&] {
+            auto picture = process.Grab();
+            return picture && ShowsLogo(*picture);
+        });
+    }
+    std::optional<int> QuitWithEscape() {
+        process.Xdotool("key Escape");
+        return process.WaitExit();
+    }
+    GameProcess process;
+};
+
+// A folder of the test's own, removed at the end.
+struct Folder {
+    explicit Folder(const std::string &name) {
+        char pattern[] = "/tmp/kize-windows-XXXXXX";
+        root = mkdtemp(pattern);
+        path = root / name;
+        fs::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root, path;
+};
+
+}  // namespace
+
+TEST(WindowsExe, ImportsOnlyDllsThatComeWithWindows) {
+    // Every one of these is part of Windows itself; the C and C++ runtimes, winpthread and the
+    // game's libraries are linked in, so no DLL has to travel with the exe.
+    const std::set<std::string> kSystem = {"advapi32.dll", "gdi32.dll",   "imm32.dll",  "kernel32.dll",
+                                           "msvcrt.dll",   "ole32.dll",   "oleaut32.dll", "opengl32.dll",
+                                           "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+                                           "version.dll",  "winmm.dll"};
+    std::string dump;
+    ASSERT_EQ(ktest::Shell(std::string(KIZE_OBJDUMP " -p '") + kExe.string() + "'", &dump), 0);
+    std::set<std::string> imported;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("DLL Name: ");
+        if (at == std::string::npos) continue;
+        std::string name = line.substr(at + 10);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        imported.insert(name);
+    }
+    EXPECT_TRUE(imported.count("kernel32.dll") && imported.count("user32.dll")) << dump;
+    for (const std::string &dll : imported) EXPECT_TRUE(kSystem.count(dll)) << dll << " does not come with Windows";
+    // A GUI program: Explorer opens no console window for it.
+    EXPECT_NE(dump.find("(Windows GUI)"), std::string::npos) << "not a Windows GUI program";
+}
+
+TEST(WindowsExe, CarriesTheSkullIconVersionAndDpiManifest) {
+    const auto exe = ReadAll(kExe);
+    ASSERT_FALSE(exe.empty());
+    // The icon file made from the skull: each of its PNG pictures is a resource of the exe.
+    const auto ico = ReadAll(kBuild / "host" / "packaging" / "kize.ico");
+    ASSERT_GE(ico.size(), 6u);
+    const int count = ico[4] | ico[5] << 8;
+    EXPECT_EQ(count, 6);
+    for (int i = 0; i < count; i++) {
+        const unsigned char *entry = &ico[6 + 16 * i];
+        const size_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | size_t(entry[11]) << 24;
+        const size_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | size_t(entry[15]) << 24;
+        ASSERT_LE(offset + size, ico.size());
+        const std::vector<unsigned char> png(ico.begin() + long(offset), ico.begin() + long(offset + size));
+        EXPECT_TRUE(Contains(exe, png)) << "icon picture " << i << " (" << int(entry[0]) << " px) is not in the exe";
+    }
+    // Version information, as Explorer's Properties show it (UTF-16 strings).
+    EXPECT_TRUE(Contains(exe, Utf16("ProductName")));
+    EXPECT_TRUE(Contains(exe, Utf16(std::string("KIZE") + '\0' + '\0' + "ProductVersion")) ||
+                Contains(exe, Utf16("KIZE")));
+    EXPECT_TRUE(Contains(exe, Utf16(KIZE_VERSION)));
+    // Per-monitor DPI awareness, so Windows never stretches the picture blurred.
+    EXPECT_TRUE(Contains(exe, Bytes("<dpiAwareness")));
+    EXPECT_TRUE(Contains(exe, Bytes("PerMonitorV2")));
+}
+
+TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
+    std::optional<Picture> windows;
+    {
+        WindowsGame game;
+        ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
+        windows = game.process.Screenshot();  // F12: this title frame, as the game saved it
+        ASSERT_TRUE(windows) << game.process.Stdout();
+        EXPECT_EQ(game.QuitWithEscape(), 0);
+    }
+    ASSERT_EQ(windows->width, 800);
+    ASSERT_EQ(windows->height, 450);
+    ASSERT_TRUE(ShowsLogo(*windows));
+
+    // The frame's time, read off the logo: the green of every lit column follows the wave. The
+    // wave repeats every π/2 s and the prompt's pulse every π/3 s, so the picture repeats every
+    // π s; every time in [0, π) at which the columns' greens match is a candidate.
+    std::vector<int> litColumns;
+    std::vector<int> greens;
+    const char *row[5] = {"1   1   11111   11111   11111", "1  1      1        1    1    ",
+                          "111       1       1     1111 ", "1  1      1      1      1    ",
+                          "1   1   11111   11111   11111"};
+    for (int j = 0; j < 29; j++)
+        for (int i = 0; i < 5; i++)
+            if (row[i][j] == '1') {
+                litColumns.push_back(j);
+                greens.push_back(windows->At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
+                break;
+            }
+    std::vector<float> candidates;
+    bool inRun = false;
+    float runStart = 0;
+    constexpr float kStep = 2e-5f;
+    for (float t = 0; t < 3.1416f; t += kStep) {
+        bool match = true;
+        for (size_t k = 0; k < litColumns.size() && match; k++)
+            match = VerdeDaOnda(OndaDaColuna(t, litColumns[k])) == greens[k];
+        if (match && !inRun) runStart = t;
+        if (!match && inRun) {  // three times across each run of matching times
+            const float end = t - kStep;
+            for (float f : {0.1f, 0.5f, 0.9f}) candidates.push_back(runStart + (end - runStart) * f);
+        }
+        inRun = match;
+    }
+    ASSERT_FALSE(candidates.empty()) << "no time gives the logo's greens";
+    ASSERT_LE(candidates.size(), 60u);
+
+    // The Linux build draws each candidate frame; the closest must be the very same picture.
+    Folder out("linux");
+    std::string command = KIZE_TITLE_FRAME " '" + (out.path / "frame").string() + "'";
+    char number[32];
+    for (float t : candidates) {
+        std::snprintf(number, sizeof number, " %.9g", static_cast<double>(t));
+        command += number;
+    }
+    ASSERT_EQ(ktest::Shell(command), 0) << command;
+    int fewest = 800 * 450, most = 0;
+    float best = 0;
+    for (size_t i = 0; i < candidates.size(); i++) {
+        auto linux = ktest::LoadPixels((out.path / ("frame" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(linux);
+        const int n = DifferentPixels(*windows, *linux);
+        most = std::max(most, n);
+        if (n < fewest) {
+            fewest = n;
+            best = candidates[i];
+        }
+    }
+    std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
+                static_cast<double>(best), candidates.size(), most);
+    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best
+                         << " s in " << fewest << " pixels";
+}
+
+TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {
+    WindowsGame game(kExe, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "audio.raw"}});
+    ASSERT_TRUE(game.TitleShows()) << game.process.Stderr();
+    game.process.Xdotool("key space");
+    // The first screenshots may still show the title; a play frame has the crosshair.
+    auto play = game.process.ScreenshotUntil([](const Picture &p) { return IsCrosshair(p.At(400, 225)); });
+    ASSERT_TRUE(play) << game.process.Stdout();
+    EXPECT_FALSE(Is(play->At(700, 330), 0, 0, 0)) << "floor";
+    EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.process.dir() / "audio.raw")); }))
+        << "the start sound was not heard";
+
+    // Holding the left button fires at the game's rate: the weapon kicks back down.
+    const int rest = WeaponTop(*play);
+    game.process.Xdotool("mousedown 1");
+    auto shot = game.process.ScreenshotUntil([&](const Picture &p) { return WeaponTop(p) > rest; });
+    game.process.Xdotool("mouseup 1");
+    EXPECT_TRUE(shot) << "no recoil: the click did not shoot";
+
+    EXPECT_EQ(game.QuitWithEscape(), 0);
+}
+
+TEST(WindowsGameTest, F12NeverReplacesAFileThatIsThere) {
+    Folder folder("play");
+    const std::string mine = "a file of the player's own";
+    for (const char *name : {"screenshot000.png", "screenshot001.png"}) std::ofstream(folder.path / name) << mine;
+
+    WindowsGame game(kExe, {}, folder.path);
+    ASSERT_TRUE(game.TitleShows()) << game.process.Stderr();
+    auto first = game.process.Screenshot();
+    auto second = game.process.Screenshot();
+    ASSERT_TRUE(first && second) << game.process.Stdout();
+    EXPECT_EQ(game.QuitWithEscape(), 0);
+
+    for (const char *name : {"screenshot000.png", "screenshot001.png"}) {
+        const auto bytes = ReadAll(folder.path / name);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), mine) << name << " was replaced";
+    }
+    for (const char *name : {"screenshot002.png", "screenshot003.png"}) {
+        auto picture = ktest::LoadPixels((folder.path / name).string());
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->width, 800);
+    }
+}
+
+TEST(WindowsZip, UnpacksAndPlaysFromAFolderWithASpaceInItsPath) {
+    std::string listing;
+    ASSERT_EQ(ktest::Shell("unzip -Z1 '" + kZip.string() + "'", &listing), 0) << kZip;
+    EXPECT_EQ(listing, "kize.exe\nLICENSE\nREADME.txt\n");
+
+    Folder folder("My Games/KIZE " KIZE_VERSION);
+    ASSERT_EQ(ktest::Shell("unzip -q '" + kZip.string() + "' -d '" + folder.path.string() + "'"), 0);
+    const auto readme = ReadAll(folder.path / "README.txt");
+    const std::string text(readme.begin(), readme.end());
+    EXPECT_NE(text.find("Run anyway"), std::string::npos);
+    EXPECT_NE(text.find("F12"), std::string::npos);
+    EXPECT_NE(text.find("\r\n"), std::string::npos) << "README.txt should have Windows line ends";
+
+    // Started as Explorer starts it: in its own folder.
+    WindowsGame game(folder.path / "kize.exe", {}, folder.path);
+    ASSERT_TRUE(game.TitleShows()) << game.process.Stderr();
+    auto picture = game.process.Screenshot();
+    ASSERT_TRUE(picture) << game.process.Stdout();
+    EXPECT_TRUE(fs::exists(folder.path / "screenshot000.png"));
+    EXPECT_EQ(game.QuitWithEscape(), 0);
+}
