@@ -45,8 +45,8 @@ int main(int argc, char **argv) {
         }
         const std::uint32_t width = BigEndian32(&png[16]), height = BigEndian32(&png[20]);
         if (width != height || width < 1 || width > 256) {
-            std::fprintf(stderr, "ico_pack: %s is %ux%u; an icon picture is square, 1 to 256 pixels\n", argv[i],
-                         width, height);
+            std::fprintf(stderr, "ico_pack: %s is %ux%u; an icon picture is square, 1 to 256 pixels\n", argv[i], width,
+                         height);
             return 1;
         }
         sides.push_back(width);

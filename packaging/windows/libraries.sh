@@ -57,11 +57,8 @@ fetch() {  # fetch "NAME=VERSION SUITE": unpacks the source package, prints its 
             exit 1
         fi
         echo "windows: $name $version: the archive lacks its Debian part; building its upstream tarball" >&2
-        (cd "$dir/src" && tar -xf "$(ls "$name"_*.orig.tar.* | grep -v '\.asc$' | head -n1)")
-        local upstream
-        upstream=$(find "$dir/src" -mindepth 1 -maxdepth 1 -type d -iname "${name#lib}*" -o -mindepth 1 -maxdepth 1 \
-                   -type d -name "$name-*" | head -n1)
-        [ "$upstream" = "$tree" ] || mv "$upstream" "$tree"
+        mkdir -p "$tree"
+        tar -xf "$(ls "$dir/src/$name"_*.orig.tar.* | grep -v '\.asc$' | head -n1)" -C "$tree" --strip-components=1
     fi
     local unpacked
     unpacked=$(find "$dir/src" -mindepth 1 -maxdepth 1 -type d -name "$name-*" | head -n1)
@@ -99,14 +96,16 @@ if ! built spng; then
     done_building spng
 fi
 
-# --- libmpg123 alone: neither the player nor its output library ---------------------------------
+# --- libmpg123 alone: neither the player nor its output library. Its messages name its source
+# files: as mpg123/..., not as this machine's folder, so the exe is the same wherever it is built.
 if ! built mpg123; then
     src=$(fetch "${sources[2]}")
     rm -rf "$dir/build/mpg123"
     mkdir -p "$dir/build/mpg123"
     (cd "$dir/build/mpg123" &&
         "$src/configure" --host=$triplet --prefix="$prefix" --enable-static --disable-shared \
-            --disable-modules --with-audio=dummy --with-cpu=x86-64 CC=$triplet-gcc-posix >&2 &&
+            --disable-modules --with-audio=dummy --with-cpu=x86-64 CC=$triplet-gcc-posix \
+            CFLAGS="-O2 -ffile-prefix-map=$src=mpg123" >&2 &&
         make -j"$jobs" src/libmpg123/libmpg123.la >&2)
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/libmpg123.a"
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/mpg123.h" "$prefix/include/mpg123.h"

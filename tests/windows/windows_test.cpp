@@ -129,10 +129,9 @@ struct Folder {
 TEST(WindowsExe, ImportsOnlyDllsThatComeWithWindows) {
     // Every one of these is part of Windows itself; the C and C++ runtimes, winpthread and the
     // game's libraries are linked in, so no DLL has to travel with the exe.
-    const std::set<std::string> kSystem = {"advapi32.dll", "gdi32.dll",   "imm32.dll",  "kernel32.dll",
-                                           "msvcrt.dll",   "ole32.dll",   "oleaut32.dll", "opengl32.dll",
-                                           "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
-                                           "version.dll",  "winmm.dll"};
+    const std::set<std::string> kSystem = {
+        "advapi32.dll", "gdi32.dll",    "imm32.dll",   "kernel32.dll", "msvcrt.dll", "ole32.dll",   "oleaut32.dll",
+        "opengl32.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll",  "user32.dll", "version.dll", "winmm.dll"};
     std::string dump;
     ASSERT_EQ(ktest::Shell(std::string(KIZE_OBJDUMP " -p '") + kExe.string() + "'", &dump), 0);
     std::set<std::string> imported;
@@ -245,8 +244,8 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     }
     std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
                 static_cast<double>(best), candidates.size(), most);
-    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best
-                         << " s in " << fewest << " pixels";
+    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best << " s in "
+                         << fewest << " pixels";
 }
 
 TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {

@@ -19,8 +19,8 @@ double MonotonicSeconds();
 void SleepSeconds(double seconds);  // may wake a little early, never much late
 
 // The window system (display_x11.cpp, display_windows.cpp).
-const char *VideoDrivers();        // the SDL video drivers to try, for SDL_HINT_VIDEODRIVER
-std::string WhatWasTried();        // for the line that says no window could be opened
+const char *VideoDrivers();             // the SDL video drivers to try, for SDL_HINT_VIDEODRIVER
+std::string WhatWasTried();             // for the line that says no window could be opened
 void WatchDisplay(const char *driver);  // once SDL's video is up: losing the display ends the game cleanly
 
 // Files the capture keys write (files_posix.cpp, files_windows.cpp). Paths are UTF-8.
