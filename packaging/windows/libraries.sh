@@ -33,7 +33,7 @@ fetch() {  # fetch "NAME=VERSION SUITE": unpacks the source package, prints its 
     local name="${pin%%=*}" version="${pin#*=}"
     local tree="$dir/src/$name-${version%-*}"
     tree="${tree/+dfsg/}"
-    [ -f "$dir/stamps/fetched-$name" ] && { echo "$tree"; return; }
+    [ "$(cat "$dir/stamps/fetched-$name" 2>/dev/null)" = "$1" ] && { echo "$tree"; return; }
     local apt_dir="$dir/apt/$suite"
     local apt=(-o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts="$apt_dir/sources.list.d"
                -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o Dir::State::status=/dev/null
@@ -63,11 +63,12 @@ fetch() {  # fetch "NAME=VERSION SUITE": unpacks the source package, prints its 
     local unpacked
     unpacked=$(find "$dir/src" -mindepth 1 -maxdepth 1 -type d -name "$name-*" | head -n1)
     [ "$unpacked" = "$tree" ] || mv "$unpacked" "$tree"
-    touch "$dir/stamps/fetched-$name"
+    echo "$1" > "$dir/stamps/fetched-$name"
     echo "$tree"
 }
-built() { [ -f "$dir/stamps/built-$1" ]; }
-done_building() { touch "$dir/stamps/built-$1"; echo "windows: $1 built into $prefix" >&2; }
+# A stamp holds the pin it was built from, so changing a pin builds that library again.
+built() { [ "$(cat "$dir/stamps/built-$1" 2>/dev/null)" = "$2" ]; }
+done_building() { echo "$2" > "$dir/stamps/built-$1"; echo "windows: $1 built into $prefix" >&2; }
 
 cmake_build() {  # cmake_build SOURCE BUILD [cmake options]: configure, build and install into the prefix
     local source="$1" build="$2"
@@ -79,26 +80,26 @@ cmake_build() {  # cmake_build SOURCE BUILD [cmake options]: configure, build an
 }
 
 # --- SDL2: video, events, audio, joysticks and game controllers, timers ------------------------
-if ! built sdl2; then
+if ! built sdl2 "${sources[0]}"; then
     src=$(fetch "${sources[0]}")
     cmake_build "$src" "$dir/build/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_RENDER=OFF -DSDL_VULKAN=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
         -DSDL_FILESYSTEM=OFF
-    done_building sdl2
+    done_building sdl2 "${sources[0]}"
 fi
 
 # --- libspng, over MinGW's zlib ------------------------------------------------------------------
-if ! built spng; then
+if ! built spng "${sources[1]}"; then
     src=$(fetch "${sources[1]}")
     # Its CMake file configures the static library only beside the shared one (SPNG_SHARED);
     # the game links libspng_static.a.
     cmake_build "$src" "$dir/build/spng" -DSPNG_SHARED=ON -DSPNG_STATIC=ON -DBUILD_EXAMPLES=OFF
-    done_building spng
+    done_building spng "${sources[1]}"
 fi
 
 # --- libmpg123 alone: neither the player nor its output library. Its messages name its source
 # files: as mpg123/..., not as this machine's folder, so the exe is the same wherever it is built.
-if ! built mpg123; then
+if ! built mpg123 "${sources[2]}"; then
     src=$(fetch "${sources[2]}")
     rm -rf "$dir/build/mpg123"
     mkdir -p "$dir/build/mpg123"
@@ -110,20 +111,20 @@ if ! built mpg123; then
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/libmpg123.a"
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/mpg123.h" "$prefix/include/mpg123.h"
     install -D -m 644 "$src/src/libmpg123/fmt123.h" "$prefix/include/fmt123.h"
-    done_building mpg123
+    done_building mpg123 "${sources[2]}"
 fi
 
 # --- giflib: its library only, from its own Makefile ---------------------------------------------
-if ! built giflib; then
+if ! built giflib "${sources[3]}"; then
     src=$(fetch "${sources[3]}")
     make -C "$src" -j"$jobs" libgif.a CC=$triplet-gcc-posix AR=$triplet-ar >&2
     install -D -m 644 "$src/libgif.a" "$prefix/lib/libgif.a"
     install -D -m 644 "$src/gif_lib.h" "$prefix/include/gif_lib.h"
-    done_building giflib
+    done_building giflib "${sources[3]}"
 fi
 
 # --- libepoxy (WGL), with meson --------------------------------------------------------------------
-if ! built epoxy; then
+if ! built epoxy "${sources[4]}"; then
     src=$(fetch "${sources[4]}")
     cross="$dir/build/meson-cross.txt"
     mkdir -p "$dir/build"
@@ -145,5 +146,5 @@ CROSS
     meson setup "$dir/build/epoxy" "$src" --cross-file "$cross" --prefix="$prefix" --libdir=lib \
         --buildtype=release -Ddefault_library=static -Dtests=false -Ddocs=false -Dglx=no -Degl=no -Dx11=false >&2
     ninja -C "$dir/build/epoxy" install >&2
-    done_building epoxy
+    done_building epoxy "${sources[4]}"
 fi
