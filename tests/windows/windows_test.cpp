@@ -68,6 +68,20 @@ std::vector<unsigned char> Utf16(const std::string &ascii) {
 }
 std::vector<unsigned char> Bytes(const std::string &text) { return {text.begin(), text.end()}; }
 
+// A value of the version resource's string table: the key in UTF-16 with its terminator, the
+// padding to a 32-bit boundary, then the value, UTF-16 up to its terminator (ASCII here).
+std::string VersionString(const std::vector<unsigned char> &exe, const std::string &key) {
+    auto needle = Utf16(key);
+    needle.insert(needle.end(), {0, 0});
+    auto at = std::search(exe.begin(), exe.end(), needle.begin(), needle.end());
+    if (at == exe.end()) return "(no " + key + ")";
+    size_t i = static_cast<size_t>(at - exe.begin()) + needle.size();
+    while (i + 1 < exe.size() && exe[i] == 0 && exe[i + 1] == 0) i += 2;  // the padding
+    std::string value;
+    for (; i + 1 < exe.size() && (exe[i] || exe[i + 1]); i += 2) value += static_cast<char>(exe[i]);
+    return value;
+}
+
 bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
 bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
 bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
@@ -165,11 +179,10 @@ TEST(WindowsExe, CarriesTheSkullIconVersionAndDpiManifest) {
         const std::vector<unsigned char> png(ico.begin() + long(offset), ico.begin() + long(offset + size));
         EXPECT_TRUE(Contains(exe, png)) << "icon picture " << i << " (" << int(entry[0]) << " px) is not in the exe";
     }
-    // Version information, as Explorer's Properties show it (UTF-16 strings).
-    EXPECT_TRUE(Contains(exe, Utf16("ProductName")));
-    EXPECT_TRUE(Contains(exe, Utf16(std::string("KIZE") + '\0' + '\0' + "ProductVersion")) ||
-                Contains(exe, Utf16("KIZE")));
-    EXPECT_TRUE(Contains(exe, Utf16(KIZE_VERSION)));
+    // Version information, as Explorer's Properties show it.
+    EXPECT_EQ(VersionString(exe, "ProductName"), "KIZE");
+    EXPECT_EQ(VersionString(exe, "ProductVersion"), KIZE_VERSION);
+    EXPECT_EQ(VersionString(exe, "OriginalFilename"), "kize.exe");
     // Per-monitor DPI awareness, so Windows never stretches the picture blurred.
     EXPECT_TRUE(Contains(exe, Bytes("<dpiAwareness")));
     EXPECT_TRUE(Contains(exe, Bytes("PerMonitorV2")));
@@ -177,10 +190,13 @@ TEST(WindowsExe, CarriesTheSkullIconVersionAndDpiManifest) {
 
 TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     std::optional<Picture> windows;
+    double bound = 0;  // seconds: the game's clock cannot have run longer than its process
     {
+        const auto started = std::chrono::steady_clock::now();
         WindowsGame game;
         ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
         windows = game.process.Screenshot();  // F12: this title frame, as the game saved it
+        bound = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ASSERT_TRUE(windows) << game.process.Stdout();
         EXPECT_EQ(game.QuitWithEscape(), 0);
     }
@@ -188,9 +204,9 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     ASSERT_EQ(windows->height, 450);
     ASSERT_TRUE(ShowsLogo(*windows));
 
-    // The frame's time, read off the logo: the green of every lit column follows the wave. The
-    // wave repeats every π/2 s and the prompt's pulse every π/3 s, so the picture repeats every
-    // π s; every time in [0, π) at which the columns' greens match is a candidate.
+    // The frame's time, read off the logo: the green of every lit column follows the wave, so
+    // every time at which the columns' greens match is a candidate (a few in each π s, over
+    // which the wave and the prompt's pulse repeat).
     std::vector<int> litColumns;
     std::vector<int> greens;
     const char *row[5] = {"1   1   11111   11111   11111", "1  1      1        1    1    ",
@@ -203,23 +219,34 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
                 greens.push_back(windows->At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
                 break;
             }
+    // Within such a run, the prompt's fade and a column's outline (drawn where the wave is above
+    // 0.7) may still change: one candidate for each distinct look, from the middle of its stretch.
     std::vector<float> candidates;
-    bool inRun = false;
-    float runStart = 0;
-    constexpr float kStep = 2e-5f;
-    for (float t = 0; t < 3.1416f; t += kStep) {
-        bool match = true;
+    constexpr double kStep = 2e-5;  // seconds: much shorter than any stretch of one look
+    const long steps = static_cast<long>((bound + 1.0) / kStep);
+    auto look = [&](float t) {
+        long key = Fade(GREEN, PulsoDoConvite(t)).a;
+        for (size_t k = 0; k < litColumns.size(); k++) key = key * 2 + (OndaDaColuna(t, litColumns[k]) > 0.7f);
+        return key;
+    };
+    long stretchStart = -1, stretchLook = 0;
+    for (long i = 0; i <= steps; i++) {
+        const float t = static_cast<float>(i * kStep);
+        bool match = i < steps;
         for (size_t k = 0; k < litColumns.size() && match; k++)
             match = VerdeDaOnda(OndaDaColuna(t, litColumns[k])) == greens[k];
-        if (match && !inRun) runStart = t;
-        if (!match && inRun) {  // three times across each run of matching times
-            const float end = t - kStep;
-            for (float f : {0.1f, 0.5f, 0.9f}) candidates.push_back(runStart + (end - runStart) * f);
+        const long key = match ? look(t) : -1;
+        if (stretchStart >= 0 && key != stretchLook) {
+            candidates.push_back(static_cast<float>((stretchStart + i - 1) / 2 * kStep));
+            stretchStart = -1;
         }
-        inRun = match;
+        if (match && stretchStart < 0) {
+            stretchStart = i;
+            stretchLook = key;
+        }
     }
     ASSERT_FALSE(candidates.empty()) << "no time gives the logo's greens";
-    ASSERT_LE(candidates.size(), 60u);
+    ASSERT_LE(candidates.size(), 3000u) << "the logo's greens match almost any time";
 
     // The Linux build draws each candidate frame; the closest must be the very same picture.
     Folder out("linux");
