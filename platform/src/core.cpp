@@ -10,7 +10,8 @@ namespace {
 
 struct CoreState {
     bool ready = false;
-    unsigned int flags = 0;
+    unsigned int configFlags = 0;  // what the program asked for with SetConfigFlags
+    unsigned int flags = 0;        // the window's state now: those, and what changed since
     backend::WindowSize size{};
 
     bool shouldClose = false;  // what WindowShouldClose reports until the next poll
@@ -72,7 +73,10 @@ void Minimized(bool minimized) { state.minimized = minimized; }
 
 extern "C" {
 
-void SetConfigFlags(unsigned int flags) { state.flags |= flags; }
+void SetConfigFlags(unsigned int flags) {
+    state.configFlags |= flags;
+    state.flags |= flags;
+}
 
 void InitWindow(int width, int height, const char *title) {
     if (state.ready) {
@@ -117,6 +121,8 @@ void CloseWindow(void) {
     batch::Close();
     backend::Close();
     state.ready = false;
+    // What the closed window became (borderless, undecorated, on top) is not the next window's.
+    state.flags = state.configFlags;
     state.clockRunning = false;
     timing::Stop();
     TraceLog(LOG_INFO, "Window closed successfully");
