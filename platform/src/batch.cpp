@@ -173,9 +173,7 @@ bool FormatFor(int format, FormatInfo &f) {
 
 // All mip levels of an 8-bit grey (or grey-alpha) chain as RGBA8, for a GL without swizzle.
 unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mipmaps, bool withAlpha) {
-    size_t texels = 0;
-    for (int i = 0, w = width, h = height; i<mipmaps; i++, w = w> 1 ? w / 2 : 1, h = h > 1 ? h / 2 : 1)
-        texels += (size_t)w * h;
+    const size_t texels = pixel::ChainPixels(width, height, mipmaps);
     auto *out = static_cast<unsigned char *>(std::malloc(texels * 4));
     if (!out) return nullptr;
     for (size_t i = 0; i < texels; i++) {
@@ -376,8 +374,6 @@ void SetBlendMode(int mode) {
     ApplyBlendMode(mode);
     state.blendMode = mode;
 }
-
-int BlendMode() { return state.blendMode; }
 
 void Begin3D(const Camera3D &camera) {
     if (!state.ready) return;

@@ -137,6 +137,12 @@ int GetScreenHeight(void) { return state.size.screenHeight; }
 int GetRenderWidth(void) { return state.size.renderWidth; }
 int GetRenderHeight(void) { return state.size.renderHeight; }
 
+void BeginDrawing(void) {
+    if (!state.ready) return;
+    timing::BeginFrame();
+    batch::BeginFrame();
+}
+
 // Input is polled here, at the end of a frame, for the next one.
 void EndDrawing(void) {
     if (!state.ready) return;

@@ -59,7 +59,12 @@ void Resume() {
     state.current = state.previous = GetTime();
 }
 
-double Target() { return state.target; }
+void BeginFrame() {
+    state.current = GetTime();
+    state.update = state.current - state.previous;
+    state.previous = state.current;
+}
+
 double Frame() { return state.frame; }
 unsigned long long FrameCount() { return state.frameCounter; }
 
@@ -69,14 +74,6 @@ extern "C" {
 
 void ClearBackground(Color color) {
     if (core::Ready()) batch::Clear(color);
-}
-
-void BeginDrawing(void) {
-    if (!core::Ready()) return;
-    state.current = GetTime();
-    state.update = state.current - state.previous;
-    state.previous = state.current;
-    batch::BeginFrame();
 }
 
 void SetTargetFPS(int targetFps) {

@@ -95,7 +95,7 @@ void PlaceMouse(Vector2 position) {
 
 extern "C" {
 
-// On the web no key closes the game (see WindowShouldClose there); the key is kept all the same.
+// In a browser no key closes the game (backend::kExitKeyQuits); the key is kept all the same.
 void SetExitKey(int key) { state.exitKey = key; }
 
 bool IsKeyDown(int key) { return ValidKey(key) && state.keys[key].current; }

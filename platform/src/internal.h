@@ -33,7 +33,6 @@ void BeginFrame();         // resets the per-frame counters; called by BeginDraw
 
 void Clear(Color color);
 void SetBlendMode(int mode);  // flushes when the mode changes
-int BlendMode();
 
 void Begin3D(const Camera3D &camera);  // flush, perspective/orthographic projection, view, depth on
 void End3D();                          // flush, 2D projection back, depth off
@@ -77,11 +76,11 @@ void Minimized(bool minimized);
 
 // Frame timing (frame_timing.cpp): update time, draw time, the back end's wait, GetFrameTime.
 namespace timing {
-void Start();     // InitWindow, once the clock runs: counters and averages to zero
-void Stop();      // CloseWindow
-void EndFrame();  // EndDrawing, after the present: draw time, the back end's wait, the next frame
-double Target();  // seconds per frame, 0 without a limit
-double Frame();   // this frame's time so far, in seconds (GetFrameTime)
+void Start();       // InitWindow, once the clock runs: counters and averages to zero
+void Stop();        // CloseWindow
+void BeginFrame();  // BeginDrawing: the update time ends, the draw time starts
+void EndFrame();    // EndDrawing, after the present: draw time, the back end's wait, the next frame
+double Frame();     // this frame's time so far, in seconds (GetFrameTime)
 // The program was paused while its window was away (minimized, a hidden page): the frame lasts
 // what its own work took, at least one target frame, and the next one counts from now.
 void Resume();
@@ -133,6 +132,11 @@ void ReleaseAll();  // focus lost: every point goes
 
 // Making a Wave and a Sound of a wave (wave.cpp), the same on every back end.
 namespace wave {
+// Our MP3s are bare Layer III streams without a LAME/Info frame, so no decoder can know the
+// encoder delay: a single-sample click encoded with `lame -t --cbr -b 256` comes out at frame
+// 1105 = LAME's 576-sample encoder delay + the decoder's 529, from mpg123 on the desktop and from
+// decodeAudioData in Chromium alike. Dropping that many makes a sound start on its first real sample.
+constexpr int kUntaggedMp3DelayFrames = 1105;
 bool CanBecomeSound(const Wave &wave, bool deviceReady);  // false: logs raylib's failure lines
 float SampleAt(const Wave &wave, size_t index);           // -1..1, whatever the sample size
 }  // namespace wave
@@ -145,6 +149,7 @@ void UnloadDefaultFont();
 
 // Screenshots (capture.cpp): every one is the frame read and encoded here; the back end keeps it.
 namespace capture {
+constexpr const char *kScreenshotName = "screenshot%03i.png";  // F12's files, numbered from 000
 unsigned char *EncodeScreen(int &size);  // PNG of the current frame (png::Free it); nullptr on failure
 }  // namespace capture
 

@@ -18,4 +18,14 @@ int FormatSize(int format) {
     }
 }
 
+size_t ChainPixels(int width, int height, int mipmaps) {
+    size_t total = 0;
+    for (int i = 0; i < (mipmaps > 0 ? mipmaps : 1); i++) {
+        total += static_cast<size_t>(width) * height;
+        width = width > 1 ? width / 2 : 1;
+        height = height > 1 ? height / 2 : 1;
+    }
+    return total;
+}
+
 }  // namespace pixel

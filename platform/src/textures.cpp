@@ -32,17 +32,7 @@ const char *FormatName(int format) {
     return (format >= 0 && format <= 24) ? names[format] : "UNKNOWN";
 }
 
-// Pixels in the whole mip chain (levels are stored one after another).
-size_t ChainPixels(const Image &image) {
-    size_t total = 0;
-    int w = image.width, h = image.height;
-    for (int i = 0; i < (image.mipmaps > 0 ? image.mipmaps : 1); i++) {
-        total += (size_t)w * h;
-        w = w > 1 ? w / 2 : 1;
-        h = h > 1 ? h / 2 : 1;
-    }
-    return total;
-}
+size_t ChainPixels(const Image &image) { return pixel::ChainPixels(image.width, image.height, image.mipmaps); }
 
 struct Rgba {
     float r, g, b, a;

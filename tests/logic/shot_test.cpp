@@ -117,7 +117,7 @@ TEST(Shot, TwentyNormalKillsMakeTwentyKillsAndTwoThousandPoints) {
     EXPECT_EQ(jogo.score, 2000);
 }
 
-TEST(Shot, TheKillingStrikeStillPlacesTheMarkerForOnePointFifteenSeconds) {
+TEST(Shot, TheKillingStrikeStillPlacesTheMarkerForFifteenHundredthsOfASecond) {
     Jogo jogo = JogoMirando();
     PorInimigo(jogo, 0, Vector3{0, 2.5f, -10}, 1);
     AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));

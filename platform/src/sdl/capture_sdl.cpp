@@ -99,13 +99,13 @@ void NumberedScreenshot() {
     std::string path;
     if (!png) {
         char name[64];
-        snprintf(name, sizeof name, "screenshot%03i.png", state.counter);
+        snprintf(name, sizeof name, capture::kScreenshotName, state.counter);
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: the frame could not be read or encoded",
                  InBase(name).c_str());
         return;
     }
     std::string error;
-    const os::File file = CreateNumbered("screenshot%03i.png", state.counter, path, error);
+    const os::File file = CreateNumbered(capture::kScreenshotName, state.counter, path, error);
     const bool ok = file != os::kNoFile && FinishFile(file, path, png, static_cast<size_t>(size), error);
     png::Free(png);
     if (!ok) {

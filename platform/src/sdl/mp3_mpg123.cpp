@@ -10,12 +10,9 @@
 
 namespace {
 
-// Our MP3s are bare Layer III streams without a LAME/Info frame, so mpg123's gapless
-// mode cannot know the encoder delay and would hand out the start-up silence too.
-// A single-sample click encoded with `lame -t --cbr -b 256` comes out of mpg123 at
-// frame 1105 = LAME's 576-sample encoder delay + the decoder's 529-sample delay.
-// Dropping that many frames makes a sound start with its first real sample.
-constexpr long kUntaggedLayer3Delay = 1105;
+// mpg123's gapless mode cannot know our MP3s' encoder delay (wave::kUntaggedMp3DelayFrames) and
+// would hand out the start-up silence too.
+constexpr long kUntaggedLayer3Delay = wave::kUntaggedMp3DelayFrames;
 
 struct Decoded {
     float *data = nullptr;

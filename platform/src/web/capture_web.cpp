@@ -81,7 +81,7 @@ void CaptureAfterPoll() {
         state.gifNoticeGiven = true;
         return;
     }
-    snprintf(state.pending, sizeof state.pending, "screenshot%03i.png", state.counter++);
+    snprintf(state.pending, sizeof state.pending, capture::kScreenshotName, state.counter++);
 }
 
 void CaptureClose() {

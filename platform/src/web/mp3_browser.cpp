@@ -10,11 +10,6 @@
 
 namespace {
 
-// Our MP3s are bare Layer III streams without a LAME/Info frame, so no decoder can know the
-// encoder delay. Measured in Chromium: a single-sample click encoded with `lame -t --cbr -b 256`
-// comes out of decodeAudioData at frame 1105, as from mpg123 on the desktop (LAME's 576-sample
-// encoder delay + the decoder's 529). Dropping that many makes a sound start on its first real sample.
-constexpr int kBrowserDecodeDelay = 1105;
 constexpr int kDecodeRate = 44100;
 
 // Decodes into a malloc'ed block: [frames, channels, rate] as int32, then interleaved float32
@@ -55,13 +50,14 @@ Wave backend::DecodeMp3(const unsigned char *bytes, int size) {
     if (!block) return wave;
     int header[3];
     std::memcpy(header, block, sizeof header);
-    const int frames = header[0] - kBrowserDecodeDelay, channels = header[1];
+    const int frames = header[0] - wave::kUntaggedMp3DelayFrames, channels = header[1];
     if (frames > 0 && channels > 0) {
         const size_t bytesOut = static_cast<size_t>(frames) * channels * sizeof(float);
         auto *data = static_cast<float *>(malloc(bytesOut));
         if (data) {
             std::memcpy(data,
-                        block + sizeof header + static_cast<size_t>(kBrowserDecodeDelay) * channels * sizeof(float),
+                        block + sizeof header +
+                            static_cast<size_t>(wave::kUntaggedMp3DelayFrames) * channels * sizeof(float),
                         bytesOut);
             wave.data = data;
             wave.frameCount = static_cast<unsigned>(frames);
