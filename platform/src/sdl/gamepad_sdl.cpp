@@ -9,7 +9,7 @@
 
 namespace {
 
-struct GamepadState {
+struct SdlGamepadState {
     bool wanted;  // the window is open: start SDL's game controllers at the next poll
     bool open;    // we hold a reference to SDL's game-controller subsystem
     SDL_GameController *controllers[gamepad::kMaxPads];  // by raylib's pad number
@@ -17,7 +17,7 @@ struct GamepadState {
     std::string mappings;  // applied again whenever the subsystem starts
 };
 
-GamepadState state{};
+SdlGamepadState state{};
 
 int ButtonFromSdl(int b) {
     switch (b) {

@@ -41,13 +41,13 @@ enum Standard {
     kGuide
 };
 
-struct GamepadState {
+struct WebGamepadState {
     bool started;
     int browserIndex[gamepad::kMaxPads];  // by raylib's pad number; -1: the slot is free
     float events[kBatch * kEventFields];
 };
 
-GamepadState state{};
+WebGamepadState state{};
 
 int ButtonFromStandard(int b) {
     switch (b) {
