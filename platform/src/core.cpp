@@ -84,6 +84,7 @@ void InitWindow(int width, int height, const char *title) {
         return;
     }
     LogModules();
+    TraceLog(LOG_DEBUG, "SYSTEM: Back end: %s, %i symbols", backend::kName, contract::Count());
     if (title == nullptr || title[0] == '\0') title = " ";
     state.flags &= ~static_cast<unsigned int>(FLAG_WINDOW_MINIMIZED | FLAG_WINDOW_MAXIMIZED);
 

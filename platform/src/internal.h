@@ -75,6 +75,11 @@ void Reset();          // all state to zero (InitWindow)
 bool ExitRequested();  // the exit key went down during this poll
 }  // namespace input
 
+// The contract's symbols, every one referenced (contract.cpp): how many.
+namespace contract {
+int Count();
+}  // namespace contract
+
 // Touch points (touch.cpp).
 namespace touch {
 void Reset();  // no point down (InitWindow)
