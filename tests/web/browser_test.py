@@ -60,6 +60,12 @@ def skull_columns(picture):
     return xs
 
 
+def paused(browser):
+    """Whether the page shows the pause over the game (the pointer lock was lost in play)."""
+    return browser.js('const l = document.querySelector(".kize-pause");'
+                      'return !!l && getComputedStyle(l).display !== "none";')
+
+
 def counts_width(picture):
     """Right end of the "KILLS: k  SCORE: s" line; a first kill lengthens it (SCORE: 0 → 100)."""
     right = 0
@@ -149,15 +155,20 @@ class Page(PageCase):
         self.assertEqual(self.b.hook('sounds'), [], 'Escape started play')
         self.start_play()
         self.assertTrue(self.b.hook('pointerLocked'))
-        # What the browser does on Escape; a click on the canvas takes the mouse back.
+        # What the browser does on Escape: the pointer is free and the game pauses, saying so; a
+        # click takes the mouse back and play goes on.
         self.b.js('document.exitPointerLock()')
-        self.b.wait_for(lambda: self.b.hook('pointerLocked'), lambda v: v is False, 'the pointer stayed locked')
+        self.b.wait_for(lambda: paused(self.b), bool, 'no pause after the pointer was freed')
+        self.assertFalse(self.b.js('return !!document.pointerLockElement'), 'the pointer stayed locked')
         frame = self.b.hook('frame')
         self.b.tap('escape')
+        self.b.click(600, 300)
+        self.b.wait_for(lambda: self.b.js('return !!document.pointerLockElement'), bool,
+                        'a click did not lock the pointer again')
+        self.b.wait_for(lambda: paused(self.b), lambda v: not v, 'the pause stayed on show')
         self.b.frames(5)
         self.assertGreater(self.b.hook('frame'), frame)
-        self.b.click(600, 300)
-        self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'a click did not lock the pointer again')
+        self.assertTrue(self.b.hook('pointerLocked'))
         self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'still playing')
 
     def test_f9_saves_the_frame_as_a_download(self):
@@ -220,9 +231,11 @@ class Page(PageCase):
         self.b.driver.switch_to.new_window('tab')  # the page is hidden and loses focus, W still held
         self.b.driver.close()
         self.b.driver.switch_to.window(main)
+        # The pointer lock left with the focus: the game is paused until a click takes it back.
+        self.b.wait_for(lambda: paused(self.b), bool, 'no pause after the focus came back')
+        self.b.click()
         self.b.wait_for(lambda: self.b.hook('keysDown'), lambda k: k == [], 'a key stayed down after the focus left')
         self.b.frames(10)
-        self.b.click()
         self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'a click did not lock the pointer again')
         before = self.b.grab()
         self.b.move_by(150, 0)
@@ -281,6 +294,9 @@ class Page(PageCase):
         self.b.driver.switch_to.window(main)
         away = time.monotonic() - hidden_from
         self.assertTrue(self.b.js('return window.hiddenSeen'), 'the page was never hidden')
+        # Hiding the page also ended the pointer lock: the game waits for a click.
+        self.b.wait_for(lambda: paused(self.b), bool, 'no pause after the page came back')
+        self.b.click()
         self.b.frames(5)
         times = self.b.hook('frameTimes')
         # What the game used, frame by frame: no frame counts the time away (a slow frame on a

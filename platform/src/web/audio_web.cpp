@@ -1,7 +1,9 @@
 // Sounds through Web Audio: one AudioBuffer per sound, one voice per sound (PlaySound restarts
 // it), the browser's own MP3 decoder. Browsers keep audio silent until the page has had a
 // gesture, so the context is resumed by the first key, click or tap. A tap counts as a gesture only
-// as the finger lifts (touchend), not as it lands.
+// as the finger lifts (touchend), not as it lands. A browser may stop a running context again (a
+// call, a hidden tab: 'suspended' or 'interrupted'); the next gesture resumes it, and a sound asked
+// for while it is stopped is dropped rather than started late with the others.
 #include "internal.h"
 
 #include <emscripten.h>
@@ -41,11 +43,18 @@ EM_JS(int, JsOpenAudio, (int rate), {
     limiter.attack.value = 0.0015;
     limiter.release.value = 0.05;
     limiter.connect(ctx.destination);
-    const resume = function() { if (ctx.state === 'suspended') ctx.resume(); };
+    // ran: the context has run once; resuming: a gesture asked it to run, and it soon will.
+    const a = Module.kizeAudio = { ctx: ctx, out: limiter, sounds: [], ran: false, resuming: false };
+    a.resume = function() {
+        if (ctx.state !== 'suspended' && ctx.state !== 'interrupted') return;
+        a.resuming = true;
+        const done = function() { a.resuming = false; };
+        ctx.resume().then(done, done);
+    };
+    ctx.onstatechange = function() { if (ctx.state === 'running') a.ran = true; };
     ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-        window.addEventListener(type, resume, true);
+        window.addEventListener(type, a.resume, true);
     });
-    Module.kizeAudio = { ctx: ctx, out: limiter, sounds: [], resume: resume };
     return 1;
 });
 
@@ -89,6 +98,13 @@ EM_JS(void, JsPlaySound, (int id, float gain), {
     const a = Module.kizeAudio;
     const s = a && a.sounds[id];
     if (!s) return;
+    const hook = Module.kizeTest;
+    // While the browser holds the context stopped, a voice would start only when it runs again, with
+    // every other one asked for meanwhile. Before the first run, sounds wait for the first gesture.
+    if (a.ran && a.ctx.state !== 'running' && !a.resuming) {
+        if (hook) (hook.soundsDropped = hook.soundsDropped || []).push({ sound: id, state: a.ctx.state });
+        return;
+    }
     if (s.voice) { s.voice.onended = null; try { s.voice.stop(); } catch (e) {} }
     const voice = a.ctx.createBufferSource();
     voice.buffer = s.buffer;
@@ -100,7 +116,6 @@ EM_JS(void, JsPlaySound, (int id, float gain), {
     voice.start();
     s.voice = voice;
     s.playing = true;
-    const hook = Module.kizeTest;
     if (hook) hook.sounds.push({ sound: id, frames: s.buffer.length, at: a.ctx.currentTime, state: a.ctx.state });
 });
 

@@ -4,6 +4,9 @@
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
 // losing focus releases every key, button and touch point (their release would go to another
 // window). Touches are queued here too, by touch_web.cpp, so that all input keeps its order.
+// A pointer lock the game asked for and the browser ended (Escape, another window or tab) pauses
+// the game: the frame wait holds (window_web.cpp) under a "click to resume" layer over the canvas,
+// until a click takes the lock again. Touch play has no lock, so nothing pauses it.
 #include "internal.h"
 #include "web.h"
 
@@ -115,6 +118,7 @@ EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screensho
     }
     const ev = Module.kizeCodes;
     function push(type, a, b, c, d) {
+        if (Module.kizePause && Module.kizePause.paused) return;  // a paused game takes nothing in
         if (queue.length < ev.maxEvents * ev.fields) queue.push(type, a || 0, b || 0, c || 0, d || 0);
     }
     Module.kizePush = push;  // for the touch listeners (touch_web.cpp)
@@ -162,6 +166,63 @@ EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screensho
     listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
     listen(window, 'blur', function() { push(ev.blur); });
     listen(document, 'visibilitychange', function() { if (document.hidden) push(ev.blur); });
+});
+
+// The pause: a layer over the canvas that says so and takes the click that resumes, shown from
+// the moment the lock is lost; every key and button is let go of (their release is not seen).
+EM_JS(void, JsInstallPause, (const char *canvasSelector, const char *text), {
+    const canvas = document.querySelector(UTF8ToString(canvasSelector));
+    const p = Module.kizePause = { paused: false, wasPaused: false, locked: false, listeners: [] };
+    const layer = p.layer = document.createElement('div');
+    layer.className = 'kize-pause';
+    layer.textContent = UTF8ToString(text);
+    layer.style.cssText = 'position:fixed;display:none;z-index:2;align-items:center;justify-content:center;' +
+        'background:rgba(0,0,0,0.6);color:#9c9;font:bold 20px monospace;cursor:pointer;user-select:none;';
+    (canvas.parentElement || document.body).appendChild(layer);
+    function listen(target, type, fn) {
+        target.addEventListener(type, fn);
+        p.listeners.push([target, type, fn]);
+    }
+    function place() {
+        const r = canvas.getBoundingClientRect();
+        Object.assign(layer.style, { left: r.left + 'px', top: r.top + 'px', width: r.width + 'px',
+                                     height: r.height + 'px' });
+    }
+    function pause() {
+        Module.kizePush(Module.kizeCodes.blur);
+        p.paused = p.wasPaused = true;
+        layer.style.display = 'flex';
+        place();
+    }
+    p.resume = function() {
+        p.paused = false;
+        layer.style.display = 'none';
+    };
+    listen(document, 'pointerlockchange', function() {
+        const locked = document.pointerLockElement === canvas, touch = Module.kizeTouch && Module.kizeTouch.shown;
+        if (locked) p.resume();
+        else if (p.locked && Module.kizeWantLock && !touch) pause();
+        p.locked = locked;
+    });
+    listen(layer, 'mousedown', function(e) { e.preventDefault(); Module.kizeLock(); });
+    listen(layer, 'touchend', function(e) { e.preventDefault(); p.resume(); });  // play goes on by touch
+    listen(window, 'resize', function() { if (p.paused) place(); });
+    listen(window, 'scroll', function() { if (p.paused) place(); });
+});
+
+EM_JS(void, JsRemovePause, (), {
+    const p = Module.kizePause;
+    if (!p) return;
+    p.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+    p.layer.remove();
+    Module.kizePause = null;
+});
+
+EM_JS(int, JsTakeWasPaused, (), {
+    const p = Module.kizePause;
+    if (!p || !p.wasPaused) return 0;
+    p.wasPaused = false;
+    return 1;
 });
 
 EM_JS(void, JsRemove, (), {
@@ -223,6 +284,8 @@ void Apply(const float *e) {
     }
 }
 
+constexpr const char *kPausedText = "Paused \u2014 click to resume";
+
 void Centre() { input::PlaceMouse(Vector2{core::ScreenWidth() / 2.0f, core::ScreenHeight() / 2.0f}); }
 
 }  // namespace
@@ -249,9 +312,15 @@ void InstallInput() {
     JsEventCodes(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove, kTouchUp,
                  kLook, kEventFields, kMaxEvents);
     JsInstall(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
+    JsInstallPause(kCanvas, kPausedText);
 }
 
-void RemoveInput() { JsRemove(); }
+void RemoveInput() {
+    JsRemovePause();
+    JsRemove();
+}
+
+bool TakeWasPaused() { return JsTakeWasPaused() != 0; }
 
 void PollInput() {
     input::BeginPoll();

@@ -1,8 +1,8 @@
 // The page's test hook. A page opened with ?test creates Module.kizeTest before the game starts;
 // without it every function here returns at once and nothing is exposed. Tests read from it the
-// state the game used (frame number, frame time, keys down, mouse position, pads, touch points, sounds scheduled,
-// pointer lock) and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they never guess
-// from the clock.
+// state the game used (frame number, frame time, keys down, mouse position, pads, touch points, sounds scheduled or
+// dropped, pointer lock) and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they
+// never guess from the clock.
 #include "internal.h"
 #include "web.h"
 

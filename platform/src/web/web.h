@@ -10,6 +10,7 @@ constexpr const char *kCanvas = "#canvas";  // the page's one canvas is the wind
 void InstallInput();
 void RemoveInput();
 void PollInput();
+bool TakeWasPaused();  // once after a pause for a lost pointer lock: the frame wait held meanwhile
 
 // Gamepads (gamepad_web.cpp): the page samples the Gamepad API; PollGamepads applies what changed.
 void StartGamepads();

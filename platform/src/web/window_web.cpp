@@ -22,14 +22,16 @@ WindowState state;
 
 // Waits for the browser's next animation frame at least `minIntervalMs` after the one the last
 // frame was shown on (0: the very next one). Animation frames follow the display and stop while
-// the tab is hidden, so a hidden game is paused rather than spinning. Comparing the frames' own
-// timestamps, not the time of the request, keeps a 60 Hz display at every frame whatever the jitter.
+// the tab is hidden, so a hidden game is paused rather than spinning; a game paused for its lost
+// pointer (input_web.cpp) waits here too. Comparing the frames' own timestamps, not the time of the
+// request, keeps a 60 Hz display at every frame whatever the jitter.
 // clang-format off
 EM_ASYNC_JS(void, WaitForAnimationFrame, (double minIntervalMs), {
     let now;
     do {
         now = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-    } while (Module.kizeShownAt !== undefined && now - Module.kizeShownAt < minIntervalMs);
+    } while ((Module.kizePause && Module.kizePause.paused) ||
+             (Module.kizeShownAt !== undefined && now - Module.kizeShownAt < minIntervalMs));
     Module.kizeShownAt = now;
     if (Module.kizeTest) Module.kizeTest.resumedAt = performance.now();  // the yield's cost starts here
 });
@@ -153,8 +155,8 @@ bool WaitForFrame(double target, double) {
     return true;
 }
 
-// The canvas follows fullscreen here, between frames; a page that was hidden paused in the
-// animation-frame wait, and that time is not counted.
+// The canvas follows fullscreen here, between frames; a page that was hidden or paused waited in
+// the animation-frame wait, and that time is not counted.
 bool Poll(bool) {
     web::PollInput();
     web::PollGamepads();
@@ -165,7 +167,9 @@ bool Poll(bool) {
     if (w != cw || h != ch) emscripten_set_canvas_element_size(web::kCanvas, w, h);
     core::Resized(w, h, w, h);
     web::PlaceTouchControls();
-    if (TakeWasHidden()) timing::Resume();
+    const bool hidden = TakeWasHidden() != 0;
+    const bool paused = web::TakeWasPaused();
+    if (hidden || paused) timing::Resume();
     web::FrameStarted(timing::FrameCount(), timing::Frame());
     return false;
 }

@@ -1,0 +1,177 @@
+"""What a browser does to a page in play, in a real headless Chromium: it ends the pointer lock
+(Escape, another window), which pauses the game until a click takes the lock again, and it stops
+the audio (a call, a hidden tab), which the next key starts again, sounds asked for meanwhile being
+dropped rather than played late. Every wait steps on the game's frame counter.
+Usage: interruptions_test.py BUILD_WEB_DIR [unittest arguments]"""
+import math
+import sys
+import time
+import unittest
+
+from browser import Browser, PageCase, Server
+from browser_test import CROSSHAIR, HALF_WIDTH_TAN, MOUSE_RADIANS_PER_PIXEL, skull, skull_columns, weapon_top
+
+ROOT = None
+PAUSED_TEXT = 'Paused \u2014 click to resume'
+HELD_SECONDS = 3  # how long the paused game is watched for anything moving
+LIFE = (172, 50, 50)
+RIGHT_TRIGGER = 7  # the standard layout's
+WEAPON_AT_REST = 130 + 26 * 5
+
+
+def lives(picture):
+    return sum(1 for x in (20, 94, 168) if picture.at(x + 32, 366 + 25) == LIFE)
+
+
+def skull_pixels(picture):
+    """Skull-coloured pixels in the columns around the crosshair (the skull the view is turned to;
+    narrow, so that a skull rising elsewhere does not count), clear of the HUD's counts and lives."""
+    return picture.count(340, 50, 460, 360, skull)
+
+
+class Interruptions(PageCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(ROOT)
+        cls.browser = Browser()
+        cls.browser.install_pads()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def start_play(self):
+        self.b.click()
+        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+
+    def turn(self, radians):
+        self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
+
+    def face_a_skull(self):
+        """Turns the view until a skull stands under the crosshair."""
+        for _ in range(150):
+            xs = sorted(skull_columns(self.b.grab()))
+            if len(xs) < 25:
+                self.turn(1.5)  # about a quarter turn to look for one
+            elif abs(xs[len(xs) // 2] - 400) > 6:
+                self.turn(math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
+            else:
+                return
+            self.b.frames(2)
+        self.fail('no skull came into view')
+
+    def kill_a_skull(self, fire, killed):
+        """Aims and fires (fire()) until killed() says a kill was made."""
+        for _ in range(100):
+            self.face_a_skull()
+            fire()
+            self.b.frames(12)  # the shot cooldown
+            if killed():
+                return
+        self.fail('no kill in 100 shots')
+
+    def pause_layer(self):
+        """The text of the layer over the canvas while it shows, and whether it covers the canvas."""
+        return self.b.js('''
+            const l = document.querySelector(".kize-pause");
+            if (!l || getComputedStyle(l).display === "none") return null;
+            const a = l.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
+            const covers = Math.abs(a.left - c.left) < 1 && Math.abs(a.top - c.top) < 1 &&
+                           Math.abs(a.width - c.width) < 1 && Math.abs(a.height - c.height) < 1;
+            return [l.textContent, covers];''')
+
+    def kept(self):
+        """The numbers of the frames grabbed so far."""
+        return self.b.js('return Object.keys(Module.kizeTest.grabs || {}).map(Number)')
+
+    def locked(self):
+        return self.b.js('return document.pointerLockElement === document.getElementById("canvas")')
+
+    def test_a_lost_pointer_lock_pauses_play_until_a_click(self):
+        self.start_play()
+        self.face_a_skull()
+        # Every frame from here on is kept, with the frame time each used, so that the skull's
+        # approach before the pause can be set against what it did across it.
+        start = self.b.js('''
+            const t = Module.kizeTest, f = t.frame;
+            t.grabs = {};
+            t.grabAt = Array.from({ length: 3000 }, function(_, i) { return f + 1 + i; });
+            t.frameTimes = [];
+            return f;''')
+        self.b.wait_for(lambda: sum(self.b.hook('frameTimes')), lambda s: s >= 1, 'the game did not run for a second')
+        self.b.js('document.exitPointerLock()')
+        self.assertEqual(self.b.wait_for(self.pause_layer, bool, 'no pause shown'), [PAUSED_TEXT, True])
+        held_from = time.monotonic()
+        frame, drawn = self.b.hook('frame'), self.b.hook('drawn')
+        played = self.b.hook('frameTimes')  # frames start + 1 to frame
+        self.assertEqual(len(played), frame - start)
+        self.b.js('Module.kizeTest.frameTimes = [];')
+        while time.monotonic() - held_from < HELD_SECONDS:
+            self.assertEqual([self.b.hook('frame'), self.b.hook('drawn')], [frame, drawn], 'the game ran paused')
+            time.sleep(0.1)  # the time held, not a wait for a state
+        self.assertFalse(self.locked())
+        self.assertEqual(self.pause_layer(), [PAUSED_TEXT, True], 'the pause went away by itself')
+        self.assertEqual(self.b.hook('frameTimes'), [])
+
+        # The click lands on the layer, not on the canvas: it shoots nothing.
+        self.b.click()
+        self.b.wait_for(self.locked, bool, 'the click did not lock the pointer again')
+        self.b.wait_for(self.pause_layer, lambda v: v is None, 'the pause stayed on show')
+        away = time.monotonic() - held_from
+        self.b.wait_for(self.kept, lambda k: frame + 1 in k, 'the first frame back was not kept')
+        self.b.js('Module.kizeTest.grabAt = [];')
+        first_back = self.b.hook('frameTimes')[0]
+        # The first frame back used an ordinary frame time, not the time away.
+        self.assertLess(first_back, away / 2, f'the first frame back counted the time away ({away:.1f} s)')
+
+        grabs = self.b.hook('grabs')
+        first = min(int(f) for f in grabs)
+        pictures = {f: self.b.picture(grabs[str(f)]) for f in (first, frame, frame + 1)}
+        self.assertEqual(pictures[frame + 1].at(400, 225), CROSSHAIR, 'not playing')
+        self.assertEqual(weapon_top(pictures[frame + 1]), WEAPON_AT_REST, 'the click that resumed play shot')
+        self.assertGreater(lives(pictures[frame]), 0)
+        self.assertEqual(lives(pictures[frame + 1]), lives(pictures[frame]), 'a life was lost while paused')
+        # A skull walks straight at the player: the view keeps its place, its sprite grows as
+        # 1 / distance². Before the pause it came nearer at some pace per second of play; across
+        # the pause it came nearer by one frame's step, not by the seconds held.
+        distance = {f: 1 / math.sqrt(max(1, skull_pixels(p))) for f, p in pictures.items()}
+        self.assertGreater(skull_pixels(pictures[frame]), 25, 'no skull in front')
+        pace = (distance[first] - distance[frame]) / sum(played[first - start:])
+        self.assertGreater(pace, 0, 'the skull did not come nearer in play')
+        across = distance[frame] - distance[frame + 1]
+        self.assertLess(across, pace * (first_back + HELD_SECONDS / 2),
+                        f'the skull came nearer across the pause as in {across / pace:.1f} s of play')
+
+    def test_sound_stopped_by_the_browser_comes_back_with_a_key(self):
+        self.start_play()
+        self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
+        self.b.js("kizePads.plugIn(0, 'KIZE Pad (STANDARD GAMEPAD)', 0, false)")
+        self.b.wait_for(lambda: self.b.hook('pads'), lambda p: p and p[0] is not None, 'the pad never connected')
+
+        # Mouse motion and a pad's trigger are no gesture to the browser: a kill made with them
+        # asks for its sound while the audio is stopped.
+        self.b.js('Module.kizeAudio.ctx.suspend()')
+        self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'suspended', 'the audio never stopped')
+        started = len(self.b.hook('sounds'))
+        fire = lambda: self.b.js(f'kizePads.tap(0, {RIGHT_TRIGGER})')
+        self.kill_a_skull(fire, lambda: self.b.hook('soundsDropped') or len(self.b.hook('sounds')) > started)
+        self.assertEqual(len(self.b.hook('sounds')), started, 'a sound was started while the audio was stopped')
+        dropped = self.b.hook('soundsDropped')
+        self.assertEqual([s['state'] for s in dropped], ['suspended'])
+        self.assertEqual(self.b.hook('audioState'), 'suspended', 'the audio started again without a gesture')
+
+        self.b.tap('space')
+        self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'a key did not start the audio')
+        self.b.frames(10)
+        self.assertEqual(len(self.b.hook('sounds')), started, 'a sound asked for while stopped was played late')
+
+        self.kill_a_skull(fire, lambda: len(self.b.hook('sounds')) > started)
+        sounds = self.b.hook('sounds')
+        self.assertEqual(len(self.b.hook('soundsDropped')), 1)
+        self.assertEqual([(s['sound'], s['state']) for s in sounds[started:]], [(dropped[0]['sound'], 'running')])
+
+
+if __name__ == '__main__':
+    ROOT = sys.argv.pop(1)
+    unittest.main(verbosity=2)
