@@ -1,8 +1,13 @@
-// Makes the desktop icons from the embedded enemy skull: the picture is decoded and its black
+// Makes the game's icons from the embedded enemy skull: the picture is decoded and its black
 // keyed out exactly as the game loads it, cropped to a square around the skull and its glow, and
 // scaled down to each icon size.
 //   kize_icon <hicolor folder> <icon name> <size>...
-// writes <hicolor folder>/<size>x<size>/apps/<icon name>.png for every size.
+//       the desktop's: <hicolor folder>/<size>x<size>/apps/<icon name>.png for every size
+//   kize_icon --png <file.png> <size>
+//       one icon as the desktop's, for the web page's manifest
+//   kize_icon --maskable <file.png> <size>
+//       the web page's maskable icon: the skull on the page's black, shrunk to fit the circle that a
+//       home screen's mask of any shape keeps (40% of the side in radius)
 #include "assets.h"
 
 #include <raylib.h>
@@ -12,8 +17,10 @@
 #include <stb_image_resize.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,19 +62,17 @@ std::vector<unsigned char> Quadrado(const Image &imagem, const Caixa &c, int lad
     return saida;
 }
 
-}  // namespace
+// The skull as every icon starts from: a square of side `lado`, RGBA, clear around it.
+struct Cranio {
+    std::vector<unsigned char> px;
+    int lado = 0;
+};
 
-int main(int argc, char **argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <hicolor folder> <icon name> <size>...\n", argv[0]);
-        return 2;
-    }
-    SetTraceLogLevel(LOG_WARNING);
-
+bool CarregarCranio(Cranio &cranio) {
     Image imagem = LoadImageFromMemory(".png", inimigo_png, static_cast<int>(inimigo_png_len));
     if (imagem.data == nullptr) {
         std::fprintf(stderr, "kize_icon: the embedded skull picture did not decode\n");
-        return 1;
+        return false;
     }
     ImageFormat(&imagem, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     ImageColorReplace(&imagem, BLACK, BLANK);  // the game's transparent key
@@ -76,31 +81,111 @@ int main(int argc, char **argv) {
     if (caixa.x1 < 0) {
         std::fprintf(stderr, "kize_icon: the skull picture has no opaque pixel\n");
         UnloadImage(imagem);
-        return 1;
+        return false;
     }
-    const int lado = std::max(caixa.x1 - caixa.x0, caixa.y1 - caixa.y0) + 1;
-    const std::vector<unsigned char> fonte = Quadrado(imagem, caixa, lado);
+    cranio.lado = std::max(caixa.x1 - caixa.x0, caixa.y1 - caixa.y0) + 1;
+    cranio.px = Quadrado(imagem, caixa, cranio.lado);
     UnloadImage(imagem);
+    return true;
+}
+
+// The skull scaled down to `tamanho`, alpha-weighted so the keyed-out black does not darken its edges.
+std::vector<unsigned char> Reduzido(const Cranio &cranio, int tamanho) {
+    std::vector<unsigned char> icone(static_cast<size_t>(tamanho) * tamanho * 4);
+    stbir_resize_uint8_srgb(cranio.px.data(), cranio.lado, cranio.lado, 0, icone.data(), tamanho, tamanho, 0, 4, 3, 0);
+    return icone;
+}
+
+// Farthest any opaque pixel's outer corner lies from the square's centre, in the square's pixels.
+double RaioOpaco(const Cranio &cranio) {
+    const double centro = cranio.lado / 2.0;
+    double raio = 0;
+    for (int y = 0; y < cranio.lado; y++) {
+        for (int x = 0; x < cranio.lado; x++) {
+            if (cranio.px[(static_cast<size_t>(y) * cranio.lado + x) * 4 + 3] == 0) continue;
+            const double dx = std::max(std::abs(x - centro), std::abs(x + 1 - centro));
+            const double dy = std::max(std::abs(y - centro), std::abs(y + 1 - centro));
+            raio = std::max(raio, std::hypot(dx, dy));
+        }
+    }
+    return raio;
+}
+
+// A maskable icon: opaque (a mask cuts it to any shape, so nothing may show through), the skull
+// centred and small enough that all of it lies inside the safe circle.
+std::vector<unsigned char> Mascaravel(const Cranio &cranio, int tamanho) {
+    constexpr double kRaioSeguro = 0.4;  // of the icon's side: the circle every mask keeps
+    // Two pixels short of it: the resampling filter spreads an edge by one, centring moves it by half.
+    const double raio = kRaioSeguro * tamanho - 2;
+    const int lado = std::clamp(static_cast<int>(std::floor(cranio.lado * raio / RaioOpaco(cranio))), 1, tamanho);
+    const std::vector<unsigned char> cranioReduzido = Reduzido(cranio, lado);
+    std::vector<unsigned char> icone(static_cast<size_t>(tamanho) * tamanho * 4, 0);
+    const int margem = (tamanho - lado) / 2;
+    for (int y = 0; y < tamanho; y++) {
+        for (int x = 0; x < tamanho; x++) {
+            unsigned char *saida = icone.data() + (static_cast<size_t>(y) * tamanho + x) * 4;
+            saida[3] = 255;  // the page's black behind the skull
+            const int sx = x - margem, sy = y - margem;
+            if (sx < 0 || sy < 0 || sx >= lado || sy >= lado) continue;
+            const unsigned char *px = cranioReduzido.data() + (static_cast<size_t>(sy) * lado + sx) * 4;
+            for (int c = 0; c < 3; c++) saida[c] = static_cast<unsigned char>((px[c] * px[3] + 127) / 255);
+        }
+    }
+    return icone;
+}
+
+bool Escrever(std::vector<unsigned char> &icone, int tamanho, const std::string &arquivo) {
+    Image saida{icone.data(), tamanho, tamanho, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    if (!ExportImage(saida, arquivo.c_str())) {
+        std::fprintf(stderr, "kize_icon: could not write %s\n", arquivo.c_str());
+        return false;
+    }
+    return true;
+}
+
+// An icon size: at least one pixel and no bigger than the skull, which is only ever scaled down.
+int Tamanho(const char *texto, const Cranio &cranio) {
+    const int tamanho = std::atoi(texto);
+    if (tamanho < 1 || tamanho > cranio.lado) {
+        std::fprintf(stderr, "kize_icon: bad icon size '%s'\n", texto);
+        return 0;
+    }
+    return tamanho;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    const bool umArquivo = argc > 1 && (std::strcmp(argv[1], "--png") == 0 || std::strcmp(argv[1], "--maskable") == 0);
+    if (umArquivo ? argc != 4 : argc < 4) {
+        std::fprintf(stderr,
+                     "usage: %s <hicolor folder> <icon name> <size>...\n"
+                     "       %s --png | --maskable <file.png> <size>\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    SetTraceLogLevel(LOG_WARNING);
+
+    Cranio cranio;
+    if (!CarregarCranio(cranio)) return 1;
+
+    if (umArquivo) {
+        const int tamanho = Tamanho(argv[3], cranio);
+        if (tamanho == 0) return 2;
+        std::vector<unsigned char> icone =
+            std::strcmp(argv[1], "--maskable") == 0 ? Mascaravel(cranio, tamanho) : Reduzido(cranio, tamanho);
+        return Escrever(icone, tamanho, argv[2]) ? 0 : 1;
+    }
 
     int falhas = 0;
     for (int i = 3; i < argc; i++) {
-        const int tamanho = std::atoi(argv[i]);
-        if (tamanho < 1 || tamanho > lado) {
-            std::fprintf(stderr, "kize_icon: bad icon size '%s'\n", argv[i]);
-            return 2;
-        }
-        std::vector<unsigned char> icone(static_cast<size_t>(tamanho) * tamanho * 4);
-        // Alpha-weighted, so the keyed-out black does not darken the skull's edges.
-        stbir_resize_uint8_srgb(fonte.data(), lado, lado, 0, icone.data(), tamanho, tamanho, 0, 4, 3, 0);
+        const int tamanho = Tamanho(argv[i], cranio);
+        if (tamanho == 0) return 2;
+        std::vector<unsigned char> icone = Reduzido(cranio, tamanho);
         const std::filesystem::path pasta =
             std::filesystem::path(argv[1]) / (std::to_string(tamanho) + "x" + std::to_string(tamanho)) / "apps";
         std::filesystem::create_directories(pasta);
-        const std::string arquivo = (pasta / (std::string(argv[2]) + ".png")).string();
-        Image saida{icone.data(), tamanho, tamanho, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-        if (!ExportImage(saida, arquivo.c_str())) {
-            std::fprintf(stderr, "kize_icon: could not write %s\n", arquivo.c_str());
-            falhas++;
-        }
+        if (!Escrever(icone, tamanho, (pasta / (std::string(argv[2]) + ".png")).string())) falhas++;
     }
     return falhas == 0 ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 # Builds the game for the browser into build-web/ (emscripten) and serves it on 127.0.0.1, or
 # packs it into one zip for a static host or a browser-game portal.
 #   scripts/web.sh [--build-only | --bundle] [--port N] [--build-dir DIR]
-#   --bundle     writes <build dir>/kize-<version>-web.zip (index.html, kize.js, kize.wasm) and says where
+#   --bundle     writes <build dir>/kize-<version>-web.zip (the page and its files) and says where
 #   --build-dir  builds (and serves or packs) in DIR instead, as the tests do inside their own build tree
 set -euo pipefail
 
@@ -29,18 +29,21 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     # The asset embedder is built with emcc as well and runs under node.
     emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+else
+    # A tree configured by an older checkout may not know the targets asked for below yet.
+    cmake "$build_dir" >/dev/null
 fi
 
 case "$mode" in
     build)
-        cmake --build "$build_dir" --target kize -j2
+        cmake --build "$build_dir" --target kize_web_page -j2
         ;;
     bundle)
         cmake --build "$build_dir" --target kize_web_bundle -j2
         echo "web: the page is packed in $build_dir/kize-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")-web.zip"
         ;;
     serve)
-        cmake --build "$build_dir" --target kize -j2
+        cmake --build "$build_dir" --target kize_web_page -j2
         echo "KIZE is served at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
         # Python's file server, with the MIME type browsers want for streaming WebAssembly compilation.
         exec python3 -c '

@@ -1,5 +1,6 @@
 """The page's zip (scripts/web.sh --bundle) as a host serves it: unpacked into a sub-folder of a plain
-static server, opened there in headless Chromium, the title screen drawn and play started.
+static server, opened there in headless Chromium, the title screen drawn, play started and the
+service worker installed for that folder.
 Usage: bundle_test.py BUNDLE_ZIP [unittest arguments]"""
 import os
 import sys
@@ -12,12 +13,15 @@ from browser_test import CROSSHAIR, LOGO, logo_cell, prompt_lit
 
 BUNDLE = None
 FOLDER = 'games/kize/'  # where a portal might put it: anywhere but the server's root
+# The page, the game's script and WebAssembly, the app's manifest and icons, its service worker.
+PAGE = sorted(['index.html', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png', 'sw.js'])
 
 
 class Bundle(unittest.TestCase):
-    def test_holds_the_page_the_script_and_the_wasm_at_its_root_and_nothing_else(self):
+    def test_holds_the_page_and_its_files_at_its_root_and_nothing_else(self):
         with zipfile.ZipFile(BUNDLE) as bundle:
-            self.assertEqual(sorted(bundle.namelist()), ['index.html', 'kize.js', 'kize.wasm'])
+            self.assertEqual(sorted(bundle.namelist()), PAGE)
             self.assertIsNone(bundle.testzip(), 'a damaged entry')
 
     def test_plays_from_a_sub_folder_of_a_static_server(self):
@@ -37,6 +41,10 @@ class Bundle(unittest.TestCase):
                 b.click()
                 b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
                 self.assertEqual(len(b.hook('sounds')), 1, 'the start sound')
+                # Its service worker is installed (every file kept), for that folder alone.
+                worker = b.js('return navigator.serviceWorker.ready.then(function(r) {'
+                              ' return [r.scope, r.active.scriptURL]; })')
+                self.assertEqual(worker, [server.url + FOLDER, server.url + FOLDER + 'sw.js'])
                 errors = [e['message'] for e in b.console() if e['level'] == 'SEVERE']
                 self.assertEqual(errors, [], 'errors in the page console')
             finally:
@@ -44,8 +52,9 @@ class Bundle(unittest.TestCase):
                 server.close()
             # Everything the page asked for was in its own folder, and was there.
             self.assertEqual(sorted({path.split('?')[0] for path, _ in server.requests}),
-                             ['/' + FOLDER, '/' + FOLDER + 'kize.js', '/' + FOLDER + 'kize.wasm'])
-            self.assertEqual([r for r in server.requests if r[1] != 200], [], 'requests that failed')
+                             sorted(['/' + FOLDER] + ['/' + FOLDER + name for name in PAGE]))
+            # (304: the browser's copy was current; the icon is asked for by the page and by the worker)
+            self.assertEqual([r for r in server.requests if r[1] not in (200, 304)], [], 'requests that failed')
 
 
 if __name__ == '__main__':
