@@ -116,7 +116,7 @@ void Resized(int screenWidth, int screenHeight, int renderWidth, int renderHeigh
 void Minimized(bool minimized);
 }  // namespace core
 
-// Frame timing (frame_timing.cpp).
+// Frame timing (timing.cpp).
 namespace timing {
 double Frame();  // this frame's time so far, in seconds (GetFrameTime)
 // The program was paused while its window was away (minimized, a hidden page): the frame lasts
@@ -125,7 +125,7 @@ void Resume();
 unsigned long long FrameCount();
 }  // namespace timing
 
-// Keyboard and mouse (input_state.cpp). Each poll: BeginPoll, then the back end's events.
+// Keyboard and mouse (input.cpp). Each poll: BeginPoll, then the back end's events.
 namespace input {
 void BeginPoll();       // empty the queues, previous <- current
 void KeyDown(int key);  // raylib key; an invalid one is ignored

@@ -1,6 +1,6 @@
 // The frame sequence, the same on every back end: InitWindow, EndDrawing and CloseWindow, and the
 // window's state as raylib reports it. Each step is a back-end verb (backend.h); frame timing is
-// frame_timing.cpp's.
+// timing.cpp's.
 #include "backend.h"
 #include "internal.h"
 

@@ -1,4 +1,4 @@
-// The default font's glyph shapes (font_glyphs.cpp), shared by text.cpp and its tests.
+// The default font's glyph shapes (font.cpp), shared by text.cpp and its tests.
 #pragma once
 
 namespace font {

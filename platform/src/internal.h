@@ -61,7 +61,7 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
 
 }  // namespace batch
 
-// Frame timing (frame_timing.cpp): update time, draw time, the back end's wait, GetFrameTime.
+// Frame timing (timing.cpp): update time, draw time, the back end's wait, GetFrameTime.
 namespace timing {
 void Start();       // InitWindow, once the clock runs: counters and averages to zero
 void Stop();        // CloseWindow
@@ -69,7 +69,7 @@ void BeginFrame();  // BeginDrawing: the update time ends, the draw time starts
 void EndFrame();    // EndDrawing, after the present: draw time, the back end's wait, the next frame
 }  // namespace timing
 
-// Keyboard and mouse state and the polling model (input_state.cpp).
+// Keyboard and mouse state and the polling model (input.cpp).
 namespace input {
 void Reset();          // all state to zero (InitWindow)
 bool ExitRequested();  // the exit key went down during this poll

@@ -1,5 +1,5 @@
 // raylib's default font and its text functions: DrawText, MeasureText, DrawFPS.
-// The glyph shapes are ours (font_glyphs.cpp); widths, atlas layout and text layout follow raylib 5.0.
+// The glyph shapes are ours (font.cpp); widths, atlas layout and text layout follow raylib 5.0.
 #include "font_data.h"
 #include "internal.h"
 

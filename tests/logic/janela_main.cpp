@@ -1,10 +1,9 @@
-// Entry point of the tests that need an open window: the shot's ray comes from GetMouseRay,
-// which works on the window's size, and the sounds need the audio device.
-#include <gtest/gtest.h>
-
+// The window the tests of whole play frames share: the shot's ray comes from GetMouseRay, which
+// works on the window's size, and the sounds need the audio device. Loaded once, as main loads them.
 #include "janela.h"
 #include "raylib.h"
 #include "recursos.h"
+#include "shared_window.h"
 
 namespace {
 Recursos recursosCarregados = {};
@@ -12,22 +11,15 @@ Recursos recursosCarregados = {};
 
 const Recursos &RecursosDoJogo() { return recursosCarregados; }
 
-int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    SetTraceLogLevel(LOG_WARNING);
-    InitWindow(800, 450, "KIZE logic");
-    if (!IsWindowReady()) {
-        std::fprintf(stderr, "logic window tests: cannot open a window\n");
-        return 1;
-    }
+ktest::WindowWanted ktest::SharedWindow() { return {800, 450, "KIZE logic"}; }
+
+void ktest::SharedWindowOpened() {
     InitAudioDevice();
     recursosCarregados = CarregarRecursos();
+}
 
-    const int resultado = RUN_ALL_TESTS();
-
+void ktest::SharedWindowClosing() {
     DescarregarSons(recursosCarregados);
     CloseAudioDevice();
     DescarregarGraficos(recursosCarregados);
-    CloseWindow();
-    return resultado;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #ifndef KIZE_SEM_GTEST
-#include <gtest/gtest.h>
+#include "shared_window.h"
 #endif
 
 namespace {
@@ -35,11 +35,10 @@ const Recursos &RecursosLisos() { return lisos; }
 const Recursos &RecursosMoldura() { return moldura; }
 Tela &TelaDeTeste() { return tela; }
 
-void AbrirJanelaDeTeste() {
-    InitWindow(800, 450, "KIZE");
+// Everything but the window itself, after it opened (the audio device too, as main has it).
+void CarregarAmbiente() {
     InitAudioDevice();
-    // The game's own loader, as main calls it; if the window failed there is nothing to draw on.
-    if (!IsWindowReady()) return;
+    // The game's own loader, as main calls it.
     tela = CarregarTela(800, 450);
     reais = CarregarRecursos();
 
@@ -54,34 +53,30 @@ void AbrirJanelaDeTeste() {
     moldura.texInimigo = TexturaMoldura(CorInimigo);
 }
 
-void FecharJanelaDeTeste() {
-    if (IsWindowReady()) {
-        for (Texture2D t :
-             {lisos.texInimigo, lisos.texBoss, lisos.texTiro, lisos.texVida, lisos.texArma, moldura.texInimigo})
-            UnloadTexture(t);
-        DescarregarSons(reais);
-        DescarregarGraficos(reais);
-        DescarregarTela(tela);
-    }
+void DescarregarAmbiente() {
+    for (Texture2D t :
+         {lisos.texInimigo, lisos.texBoss, lisos.texTiro, lisos.texVida, lisos.texArma, moldura.texInimigo})
+        UnloadTexture(t);
+    DescarregarSons(reais);
+    DescarregarGraficos(reais);
+    DescarregarTela(tela);
     CloseAudioDevice();
+}
+
+void AbrirJanelaDeTeste() {
+    InitWindow(800, 450, "KIZE");
+    if (IsWindowReady()) CarregarAmbiente();  // if the window failed there is nothing to draw on
+}
+
+void FecharJanelaDeTeste() {
+    if (!IsWindowReady()) return;
+    DescarregarAmbiente();
     CloseWindow();
 }
 
 #ifndef KIZE_SEM_GTEST
-namespace {
-class JanelaDeTeste : public ::testing::Environment {
-public:
-    void SetUp() override {
-        AbrirJanelaDeTeste();
-        ASSERT_TRUE(IsWindowReady()) << "no window: every test here needs one";
-    }
-    void TearDown() override { FecharJanelaDeTeste(); }
-};
-}  // namespace
-
-int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new JanelaDeTeste);
-    return RUN_ALL_TESTS();
-}
+// The rendered-pixel tests share one window (platform_test_window_main opens it).
+ktest::WindowWanted ktest::SharedWindow() { return {800, 450, "KIZE"}; }
+void ktest::SharedWindowOpened() { CarregarAmbiente(); }
+void ktest::SharedWindowClosing() { DescarregarAmbiente(); }
 #endif

@@ -1,5 +1,5 @@
 // Desktop keyboard and mouse: SDL events translated to raylib's keys and buttons and fed to the
-// shared state (input_state.cpp); the cursor through SDL. Gamepads: gamepad_sdl.cpp.
+// shared state (input.cpp); the cursor through SDL. Gamepads: gamepad_sdl.cpp.
 #include "internal.h"
 #include "sdl.h"
 

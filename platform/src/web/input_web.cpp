@@ -1,5 +1,5 @@
 // Keyboard and mouse in a page: listeners on the page queue events, EndDrawing applies them all
-// at once to the shared state (input_state.cpp: input::BeginPoll, then each event).
+// at once to the shared state (input.cpp: input::BeginPoll, then each event).
 // Browser rules decided here: Escape is the browser's (it frees the pointer) and never reaches
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
 // losing focus releases every key, button and touch point (their release would go to another

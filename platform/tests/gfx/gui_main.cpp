@@ -1,22 +1,12 @@
-// One window for every graphics test in this program (a GL context per test would be slow).
+// One window for every graphics test in this program, at the size the tests draw on.
 #include "frame.h"
+#include "shared_window.h"
 
-namespace {
-class Window : public testing::Environment {
-public:
-    void SetUp() override {
-        SetTraceLogLevel(LOG_WARNING);
-        InitWindow(kW, kH, "KIZE gfx test");
-        ASSERT_TRUE(IsWindowReady());
-        ASSERT_EQ(GetRenderWidth(), kW);
-        ASSERT_EQ(GetRenderHeight(), kH);
-    }
-    void TearDown() override { CloseWindow(); }
-};
-}  // namespace
+ktest::WindowWanted ktest::SharedWindow() { return {kW, kH, "KIZE gfx test"}; }
 
-int main(int argc, char **argv) {
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new Window);
-    return RUN_ALL_TESTS();
+void ktest::SharedWindowOpened() {
+    ASSERT_EQ(GetRenderWidth(), kW);
+    ASSERT_EQ(GetRenderHeight(), kH);
 }
+
+void ktest::SharedWindowClosing() {}
