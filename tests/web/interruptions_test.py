@@ -153,23 +153,30 @@ class Interruptions(PageCase):
         # asks for its sound while the audio is stopped.
         self.b.js('Module.kizeAudio.ctx.suspend()')
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'suspended', 'the audio never stopped')
-        started = len(self.b.hook('sounds'))
+        sounds = self.b.hook('sounds')
+        started = len(sounds)
+        # The game loads its start, death and kill sounds in that order; play began with the first.
+        kill = sounds[0]['sound'] + 2
+        dropped_kill = lambda: any(d['sound'] == kill for d in self.b.hook('soundsDropped') or [])
         fire = lambda: self.b.js(f'kizePads.tap(0, {RIGHT_TRIGGER})')
-        self.kill_a_skull(fire, lambda: self.b.hook('soundsDropped') or len(self.b.hook('sounds')) > started)
+        self.kill_a_skull(fire, lambda: dropped_kill() or len(self.b.hook('sounds')) > started)
         self.assertEqual(len(self.b.hook('sounds')), started, 'a sound was started while the audio was stopped')
-        dropped = self.b.hook('soundsDropped')
-        self.assertEqual([s['state'] for s in dropped], ['suspended'])
+        self.assertTrue(dropped_kill(), 'the kill sound was not dropped')
+        # The game goes on meanwhile: a skull that reached the player has its sounds dropped too.
+        self.assertEqual({d['state'] for d in self.b.hook('soundsDropped')}, {'suspended'})
         self.assertEqual(self.b.hook('audioState'), 'suspended', 'the audio started again without a gesture')
 
         self.b.tap('space')
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'a key did not start the audio')
+        dropped_while_stopped = len(self.b.hook('soundsDropped'))
         self.b.frames(10)
-        self.assertEqual(len(self.b.hook('sounds')), started, 'a sound asked for while stopped was played late')
+        late = [s for s in self.b.hook('sounds')[started:] if s['sound'] == kill]
+        self.assertEqual(late, [], 'the kill sound asked for while stopped was played late')
 
-        self.kill_a_skull(fire, lambda: len(self.b.hook('sounds')) > started)
-        sounds = self.b.hook('sounds')
-        self.assertEqual(len(self.b.hook('soundsDropped')), 1)
-        self.assertEqual([(s['sound'], s['state']) for s in sounds[started:]], [(dropped[0]['sound'], 'running')])
+        self.kill_a_skull(fire, lambda: any(s['sound'] == kill for s in self.b.hook('sounds')[started:]))
+        self.assertEqual(len(self.b.hook('soundsDropped')), dropped_while_stopped, 'a sound was dropped while running')
+        kills = [s['state'] for s in self.b.hook('sounds')[started:] if s['sound'] == kill]
+        self.assertEqual(kills[:1], ['running'])
 
 
 if __name__ == '__main__':
