@@ -76,6 +76,18 @@ def counts_width(picture):
     return right
 
 
+def aim_at_a_skull(b, picture, turn):
+    """One look of a closed loop on the game's pixels: whether a skull's sprites sit under the
+    crosshair in `picture`; if not, turns the view (turn(radians)) towards one, or a quarter turn to
+    look for one, and lets two frames pass."""
+    xs = sorted(skull_columns(picture))
+    if len(xs) >= 25 and abs(xs[len(xs) // 2] - 400) <= 6:  # the middle of the sprites' pixels
+        return True
+    turn(math.pi / 2 if len(xs) < 25 else math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
+    b.frames(2)
+    return False
+
+
 def shoot_a_skull(case, turn, shoot):
     """Closed loop on the game's pixels: turns the view (turn(radians)) until a skull's sprites sit
     under the crosshair, then shoots (shoot()); fails unless the counts line grows by a kill within
@@ -87,17 +99,7 @@ def shoot_a_skull(case, turn, shoot):
         picture = b.grab()
         if counts_width(picture) != width:
             break
-        xs = skull_columns(picture)
-        if len(xs) < 25:
-            turn(math.pi / 2)  # a quarter turn to look for one
-            b.frames(2)
-            continue
-        # Aim at the middle of the sprites' pixels, then shoot.
-        xs.sort()
-        x = xs[len(xs) // 2]
-        if abs(x - 400) > 6:
-            turn(math.atan((x - 400) / 400 * HALF_WIDTH_TAN))
-            b.frames(2)
+        if not aim_at_a_skull(b, picture, turn):
             continue
         shoot()
         b.frames(12)  # the shot cooldown

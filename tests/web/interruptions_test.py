@@ -9,7 +9,7 @@ import time
 import unittest
 
 from browser import Browser, PageCase, Server
-from browser_test import CROSSHAIR, HALF_WIDTH_TAN, MOUSE_RADIANS_PER_PIXEL, skull, skull_columns, weapon_top
+from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, skull, weapon_top
 
 ROOT = None
 PAUSED_TEXT = 'Paused \u2014 click to resume'
@@ -51,14 +51,8 @@ class Interruptions(PageCase):
     def face_a_skull(self):
         """Turns the view until a skull stands under the crosshair."""
         for _ in range(150):
-            xs = sorted(skull_columns(self.b.grab()))
-            if len(xs) < 25:
-                self.turn(1.5)  # about a quarter turn to look for one
-            elif abs(xs[len(xs) // 2] - 400) > 6:
-                self.turn(math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
-            else:
+            if aim_at_a_skull(self.b, self.b.grab(), self.turn):
                 return
-            self.b.frames(2)
         self.fail('no skull came into view')
 
     def kill_a_skull(self, fire, killed):
