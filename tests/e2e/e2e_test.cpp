@@ -2,6 +2,7 @@
 // driven by real X events, with its sound written to a file by SDL's disk audio driver.
 #include "frames.h"
 #include "game_process.h"
+#include "game_screen.h"
 #include "shell.h"
 #include "x_driver.h"
 
@@ -15,22 +16,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-const std::map<std::string, std::string> kDiskAudio(const fs::path &file) {
-    return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file.string()}};
-}
-
-bool IsBlack(Color p) { return p.r == 0 && p.g == 0 && p.b == 0; }
-bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
-
-// The weapon's three colours; the first of them met going down the centre column is its top.
-bool IsWeapon(Color p) { return Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39); }
-int WeaponTop(const Picture &picture) {
-    for (int y = 232; y < picture.height; y++)
-        for (int x = 380; x <= 420; x++)
-            if (IsWeapon(picture.At(x, y))) return y;
-    return picture.height;
-}
 
 // Skull sprites: the cyan glow or the red bone, in the band around the horizon.
 int SkullPixels(const Picture &picture) {
@@ -56,16 +41,6 @@ int DifferentPixels(const Picture &a, const Picture &b, int y0, int y1) {
     return n;
 }
 
-std::vector<unsigned char> ReadAll(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-bool AllZero(const std::vector<unsigned char> &bytes) {
-    for (unsigned char b : bytes)
-        if (b != 0) return false;
-    return true;
-}
-
 // Starts play with a key press and returns the first screenshot of the play screen.
 std::optional<Picture> StartPlay(GameProcess &game) {
     if (game.Window().empty()) return std::nullopt;
@@ -74,11 +49,6 @@ std::optional<Picture> StartPlay(GameProcess &game) {
     // a play frame has the crosshair at the centre.
     return game.ScreenshotUntil([](const Picture &p) { return Is(p.At(400, 225), 0, 228, 48); });
 }
-
-const char *kLogo[5] = {
-    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
-    "1  1      1      1      1    ", "1   1   11111   11111   11111",
-};
 
 }  // namespace
 
@@ -152,7 +122,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen) {
 }
 
 TEST(Game, KeyPressStartsPlayWithTheStartSound) {
-    GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
+    GameProcess game(KIZE_BINARY, DiskAudio("audio.raw"));
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
 
@@ -286,7 +256,7 @@ TEST(Game, EnemiesAppearAndCanBeFoundByTurning) {
 }
 
 TEST(Game, EscapeOnTheTitleScreenQuitsWithoutPlaying) {
-    GameProcess game(KIZE_BINARY, kDiskAudio("audio.raw"));
+    GameProcess game(KIZE_BINARY, DiskAudio("audio.raw"));
     ASSERT_TRUE(game.Grab());
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);

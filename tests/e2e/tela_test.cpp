@@ -3,6 +3,7 @@
 // and centred. The screen's size comes from the test's registration (tests/e2e/CMakeLists.txt).
 #include "frames.h"
 #include "game_process.h"
+#include "game_screen.h"
 #include "shell.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char *kLogo[5] = {
-    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
-    "1  1      1      1      1    ", "1   1   11111   11111   11111",
-};
 constexpr int X0 = 183, Y0 = 105, PASSO = 15, LADO = 13;  // the logo's grid in game pixels
 
-bool IsBlack(Color p) { return p.r == 0 && p.g == 0 && p.b == 0; }
-bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
 bool Lit(Color p) { return p.r == 0 && p.b == 0 && p.g >= 150; }
 
 // "WxH+X+Y" of the window's inside, as the X server has it.

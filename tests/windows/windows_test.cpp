@@ -3,6 +3,7 @@
 // keys, clicks, sound through SDL's disk audio driver, screenshots, and the zip a player unpacks.
 #include "frames.h"
 #include "game_process.h"
+#include "game_screen.h"
 #include "jogo_de_teste.h"
 #include "shell.h"
 #include "titulo.h"
@@ -51,13 +52,6 @@ public:
 };
 const auto *const kWinePrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
 
-std::vector<unsigned char> ReadAll(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-bool AllZero(const std::vector<unsigned char> &bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
-}
 bool Contains(const std::vector<unsigned char> &haystack, const std::vector<unsigned char> &needle) {
     return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
@@ -82,19 +76,8 @@ std::string VersionString(const std::vector<unsigned char> &exe, const std::stri
     return value;
 }
 
-bool Is(Color p, int r, int g, int b) { return p.r == r && p.g == g && p.b == b; }
 bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
 bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
-
-// The weapon's three colours; the first of them met going down the centre column is its top.
-int WeaponTop(const Picture &picture) {
-    for (int y = 232; y < picture.height; y++)
-        for (int x = 380; x <= 420; x++) {
-            const Color p = picture.At(x, y);
-            if (Is(p, 69, 40, 60) || Is(p, 89, 86, 82) || Is(p, 43, 41, 39)) return y;
-        }
-    return picture.height;
-}
 
 int DifferentPixels(const Picture &a, const Picture &b) {
     int n = 0;
@@ -209,12 +192,9 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     // which the wave and the prompt's pulse repeat).
     std::vector<int> litColumns;
     std::vector<int> greens;
-    const char *row[5] = {"1   1   11111   11111   11111", "1  1      1        1    1    ",
-                          "111       1       1     1111 ", "1  1      1      1      1    ",
-                          "1   1   11111   11111   11111"};
     for (int j = 0; j < 29; j++)
         for (int i = 0; i < 5; i++)
-            if (row[i][j] == '1') {
+            if (kLogo[i][j] == '1') {
                 litColumns.push_back(j);
                 greens.push_back(windows->At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
                 break;
@@ -276,7 +256,7 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
 }
 
 TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {
-    WindowsGame game(kExe, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "audio.raw"}});
+    WindowsGame game(kExe, DiskAudio("audio.raw"));
     ASSERT_TRUE(game.TitleShows()) << game.process.Stderr();
     game.process.Xdotool("key space");
     // The first screenshots may still show the title; a play frame has the crosshair.
