@@ -50,8 +50,8 @@ test=(
     # packaging: Debian's package checks, the manual page renderer, the desktop-file and
     # AppStream validators, a fresh root
     lintian man-db groff-base desktop-file-utils appstream debootstrap
-    # the web build's tests in a headless browser
-    chromium chromium-driver python3-selenium
+    # the web build's tests in a headless browser; the page's JavaScript linter
+    chromium chromium-driver python3-selenium eslint
 )
 bench=(
     xvfb xauth

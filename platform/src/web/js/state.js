@@ -1,0 +1,8 @@
+// The back end's one state object in the page: `kize` here, `Module.kize` to the page and its
+// tests. Each device keeps its part under its own key (kize.input, kize.audio, ...); a page opened
+// with ?test puts kize.test there before the game starts (index.html).
+// Every library file here names '$kize' in the __deps of a function that uses it.
+mergeInto(LibraryManager.library, {
+    $kize: {},
+    $kize__postset: 'Object.assign(kize, Module["kize"] || {}); Module["kize"] = kize;',
+});
