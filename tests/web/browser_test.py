@@ -287,7 +287,7 @@ class Page(PageCase):
         self.start_play()
         self.b.js('window.hiddenSeen = false; document.addEventListener("visibilitychange",'
                   ' function() { if (document.hidden) window.hiddenSeen = true; });'
-                  'Module.kizeTest.frameTimes = [];')
+                  'Module.kize.test.frameTimes = [];')
         main = self.b.driver.current_window_handle
         self.b.driver.switch_to.new_window('tab')  # the game's page is hidden
         hidden_from = time.monotonic()
@@ -315,7 +315,7 @@ class WithoutWebGL2(unittest.TestCase):
                                              'return s.className === "error" ? s.textContent : null'),
                                 bool, 'no message on the page')
             self.assertIn('needs WebGL 2', status)
-            self.assertTrue(b.js('return Module.kizeTest === undefined'), 'a test hook in the player\'s page')
+            self.assertTrue(b.js('return !(Module.kize && Module.kize.test)'), 'a test hook in the player\'s page')
         finally:
             b.close()
             server.close()

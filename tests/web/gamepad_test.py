@@ -75,7 +75,7 @@ class Gamepads(PageCase):
 
     def pads(self, script):
         """Runs kizePads.<script> and returns the frame the game had reached when it ran."""
-        return self.b.js(f'kizePads.{script}; return Module.kizeTest.frame || 0;')
+        return self.b.js(f'kizePads.{script}; return Module.kize.test.frame || 0;')
 
     def after(self, frame, n=1):
         """Once the game has polled n times since `frame`: the pads then read what was set at it."""
@@ -183,7 +183,7 @@ class Gamepads(PageCase):
         for button in (RIGHT_TRIGGER, EAST):
             with self.subTest(button=button):
                 start = self.b.js(f'''
-                    const t = Module.kizeTest, start = (t.frame || 0) + 3;
+                    const t = Module.kize.test, start = (t.frame || 0) + 3;
                     kizePads.schedule(0, {button}, start, {pressed});
                     t.grabs = {{}};
                     t.grabAt = {[f for f in expected]}.map(function(f) {{ return start + f; }});

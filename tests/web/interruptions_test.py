@@ -77,7 +77,7 @@ class Interruptions(PageCase):
 
     def kept(self):
         """The numbers of the frames grabbed so far."""
-        return self.b.js('return Object.keys(Module.kizeTest.grabs || {}).map(Number)')
+        return self.b.js('return Object.keys(Module.kize.test.grabs || {}).map(Number)')
 
     def locked(self):
         return self.b.js('return document.pointerLockElement === document.getElementById("canvas")')
@@ -88,7 +88,7 @@ class Interruptions(PageCase):
         # Every frame from here on is kept, with the frame time each used, so that the skull's
         # approach before the pause can be set against what it did across it.
         start = self.b.js('''
-            const t = Module.kizeTest, f = t.frame;
+            const t = Module.kize.test, f = t.frame;
             t.grabs = {};
             t.grabAt = Array.from({ length: 3000 }, function(_, i) { return f + 1 + i; });
             t.frameTimes = [];
@@ -100,7 +100,7 @@ class Interruptions(PageCase):
         frame, drawn = self.b.hook('frame'), self.b.hook('drawn')
         played = self.b.hook('frameTimes')  # frames start + 1 to frame
         self.assertEqual(len(played), frame - start)
-        self.b.js('Module.kizeTest.frameTimes = [];')
+        self.b.js('Module.kize.test.frameTimes = [];')
         while time.monotonic() - held_from < HELD_SECONDS:
             self.assertEqual([self.b.hook('frame'), self.b.hook('drawn')], [frame, drawn], 'the game ran paused')
             time.sleep(0.1)  # the time held, not a wait for a state
@@ -114,7 +114,7 @@ class Interruptions(PageCase):
         self.b.wait_for(self.pause_layer, lambda v: v is None, 'the pause stayed on show')
         away = time.monotonic() - held_from
         self.b.wait_for(self.kept, lambda k: frame + 1 in k, 'the first frame back was not kept')
-        self.b.js('Module.kizeTest.grabAt = [];')
+        self.b.js('Module.kize.test.grabAt = [];')
         first_back = self.b.hook('frameTimes')[0]
         # The first frame back used an ordinary frame time, not the time away.
         self.assertLess(first_back, away / 2, f'the first frame back counted the time away ({away:.1f} s)')

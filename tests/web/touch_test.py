@@ -258,7 +258,7 @@ class TouchPage(PageCase):
         self.f.move('stick', sx, sy - 2 * r)
         self.f.start('look', lx, ly)
         # Every frame from here on is grabbed, so that the shot's frame is seen whenever it comes.
-        start = self.b.js('const t = Module.kizeTest; t.grabs = {};'
+        start = self.b.js('const t = Module.kize.test; t.grabs = {};'
                           't.grabAt = Array.from({length: 60}, function(_, i) { return t.frame + 1 + i; });'
                           'return t.frame;')
         self.f.start('fire', fx, fy)
@@ -271,7 +271,7 @@ class TouchPage(PageCase):
         self.assertEqual(len(shots), 1, 'the fire button was not one press')
         grabs = self.b.wait_for(lambda: self.b.hook('grabs'), lambda g: g and str(shots[0]) in g,
                                 'the shot\'s frame was never grabbed')
-        self.b.js('Module.kizeTest.grabAt = []')
+        self.b.js('Module.kize.test.grabAt = []')
         # A shot leaves the weapon 4 pixels low per frame of cooldown: 9 in its own frame.
         self.assertEqual(weapon_top(self.b.picture(grabs[str(shots[0])])), WEAPON_AT_REST + 36, 'no shot')
         self.b.frames(15)
@@ -331,10 +331,10 @@ class TouchPage(PageCase):
                 ids = {}  # the table's finger ids -> this run's finger names
                 for line, events, points in polls:
                     # Held back, so that the events of one line reach the game in one poll.
-                    self.b.js('Module.kizeTest.holdInput = true')
+                    self.b.js('Module.kize.test.holdInput = true')
                     for event in events:
                         self.send(event, ids)
-                    frame = self.b.js('const t = Module.kizeTest; t.holdInput = false; return t.frame;')
+                    frame = self.b.js('const t = Module.kize.test; t.holdInput = false; return t.frame;')
                     seen = self.b.wait_for(lambda: (self.b.hook('touchAt') or {}).get(str(frame + 1)), bool,
                                            f'frame {frame + 1} never came')
                     self.assertEqual(seen['count'], len(points), line)

@@ -98,7 +98,7 @@ EM_JS(void, JsPlaySound, (int id, float gain), {
     const a = Module.kizeAudio;
     const s = a && a.sounds[id];
     if (!s) return;
-    const hook = Module.kizeTest;
+    const hook = Module.kize.test;
     // While the browser holds the context stopped, a voice would start only when it runs again, with
     // every other one asked for meanwhile. Before the first run, sounds wait for the first gesture.
     if (a.ran && a.ctx.state !== 'running' && !a.resuming) {

@@ -237,7 +237,7 @@ EM_JS(void, JsRemove, (), {
 // Copies up to `max` queued events into `out` (kEventFields floats each) and empties the queue.
 // The test hook may hold the queue, so that the events a test sends land in one poll.
 EM_JS(int, JsTakeEvents, (float *out, int max), {
-    if (Module.kizeTest && Module.kizeTest.holdInput) return 0;
+    if (Module.kize.test && Module.kize.test.holdInput) return 0;
     const q = Module.kizeEvents || [];
     const fields = Module.kizeCodes.fields;
     const n = Math.min(q.length / fields, max);

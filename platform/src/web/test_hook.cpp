@@ -1,4 +1,4 @@
-// The page's test hook. A page opened with ?test creates Module.kizeTest before the game starts;
+// The page's test hook. A page opened with ?test creates Module.kize.test before the game starts;
 // without it every function here returns at once and nothing is exposed. Tests read from it the
 // state the game used (frame number, frame time, keys down, mouse position, pads, touch points, sounds scheduled or
 // dropped, pointer lock) and the pixels of a frame the game drew (the next one, or the ones numbered in grabAt), so they
@@ -12,14 +12,14 @@ namespace {
 
 // clang-format off
 EM_JS(void, JsFrameDrawn, (double frame), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     if (!t) return;
     t.drawn = frame;
     t.busyMs = (t.busyMs || 0) + (performance.now() - (t.resumedAt || performance.now()));
 });
 
 EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys, int keyCount, float mouseX, float mouseY), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     if (!t) return;
     t.mouse = [mouseX, mouseY];
     t.keysDown = Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount));
@@ -38,7 +38,7 @@ EM_JS(void, JsFrameStarted, (double frame, double frameSeconds, const int *keys,
 // Each pad as the frame's code reads it (null: none), and every press it saw, with its frame.
 EM_JS(void, JsPadSeen, (double frame, int pad, const char *name, const int *down, int downCount, const float *axes,
                         int axisCount, const int *pressed, int pressedCount), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     const pads = t.pads = t.pads || [null, null, null, null];
     if (!name) {
         pads[pad] = null;
@@ -54,7 +54,7 @@ EM_JS(void, JsPadSeen, (double frame, int pad, const char *name, const int *down
 // The touch functions' answers, by frame (the last 600 frames): the count, then id, x, y for each
 // point listed, then for the indices without a point (the count, -1 and 8), then GetTouchX and Y.
 EM_JS(void, JsTouchSeen, (double frame, const float *answers, int size), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     const a = Array.from(HEAPF32.subarray(answers >> 2, (answers >> 2) + size));
     const count = a[0], at = function(i) { return a.slice(1 + 3 * i, 4 + 3 * i); };
     const seen = { frame: frame, count: count, points: [], absent: [], x: a[size - 2], y: a[size - 1] };
@@ -66,11 +66,11 @@ EM_JS(void, JsTouchSeen, (double frame, const float *answers, int size), {
     delete by[frame - 600];
 });
 
-EM_JS(int, JsHookOpen, (), { return Module.kizeTest ? 1 : 0; });
+EM_JS(int, JsHookOpen, (), { return Module.kize.test ? 1 : 0; });
 
 // The next frame, or a frame numbered in grabAt (its number or later, once).
 EM_JS(int, JsGrabWanted, (), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     if (!t) return 0;
     const at = (t.grabAt || []).filter(function(f) { return f <= (t.frame || 0); });
     if (at.length) t.grabAt = t.grabAt.filter(function(f) { return f > (t.frame || 0); });
@@ -80,7 +80,7 @@ EM_JS(int, JsGrabWanted, (), {
 // Rows top-down, RGBA, zlib-compressed and base64-encoded: a tenth of the raw size to carry
 // through the test driver.
 EM_JS(void, JsGrabFrame, (const unsigned char *rgba, int width, int height), {
-    const t = Module.kizeTest;
+    const t = Module.kize.test;
     const frame = t.frame || 0;
     const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
     t.grabWanted = false;

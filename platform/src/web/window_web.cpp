@@ -33,7 +33,7 @@ EM_ASYNC_JS(void, WaitForAnimationFrame, (double minIntervalMs), {
     } while ((Module.kizePause && Module.kizePause.paused) ||
              (Module.kizeShownAt !== undefined && now - Module.kizeShownAt < minIntervalMs));
     Module.kizeShownAt = now;
-    if (Module.kizeTest) Module.kizeTest.resumedAt = performance.now();  // the yield's cost starts here
+    if (Module.kize.test) Module.kize.test.resumedAt = performance.now();  // the yield's cost starts here
 });
 
 // Tells the page (Module.onFirstFrame, if it has one) that the first frame is on screen.

@@ -5,4 +5,7 @@
 mergeInto(LibraryManager.library, {
     $kize: {},
     $kize__postset: 'Object.assign(kize, Module["kize"] || {}); Module["kize"] = kize;',
+    // Linked into every page (DEFAULT_LIBRARY_FUNCS_TO_INCLUDE), so the object is always there.
+    kize_state: function() {},
+    kize_state__deps: ['$kize'],
 });
