@@ -3,7 +3,10 @@
 // with ?test puts kize.test there before the game starts (index.html).
 // Every library file here names '$kize' in the __deps of a function that uses it.
 mergeInto(LibraryManager.library, {
-    $kize: {},
+    // kize.hold: why the frame loop holds now (kize.hold.pointer: the pointer lock the game asked
+    // for was lost; kize.hold.context: the WebGL context is lost). The frame wait waits while any
+    // is true, and no game time passes meanwhile.
+    $kize: { hold: {} },
     $kize__postset: 'Object.assign(kize, Module["kize"] || {}); Module["kize"] = kize;',
     // Linked into every page (DEFAULT_LIBRARY_FUNCS_TO_INCLUDE), so the object is always there.
     kize_state: function() {},
