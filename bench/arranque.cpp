@@ -23,6 +23,7 @@
 #include "filho.h"
 #include "jogo.h"
 #include "medida.h"
+#include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
@@ -51,11 +52,7 @@ struct Laps {
 // The figures out first, then main()'s teardown.
 int Close(const Recursos &r, Tela &tela) {
     std::fflush(stdout);
-    DescarregarSons(r);
-    CloseAudioDevice();
-    DescarregarGraficos(r);
-    DescarregarTela(tela);
-    CloseWindow();
+    EncerrarJogo(r, tela);
     return 0;
 }
 
@@ -65,11 +62,8 @@ int ChildSteps(double t0) {
     laps.Lap("pre-main (exec, dynamic linking)");
 
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(800, 450, "KIZE");
-    if (!IsWindowReady()) return 1;
+    if (!AbrirJanelaDoJogo(800, 450)) return 1;
     laps.Lap("window + GL context (InitWindow)");
-    SetWindowMinSize(800, 450);
     Tela tela = CarregarTela(800, 450);
     laps.Lap("screen's render texture (CarregarTela)");
     InitAudioDevice();
@@ -141,10 +135,7 @@ int ChildSteps(double t0) {
 // The game's own start-up functions, unsplit.
 int ChildGame(double t0) {
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(800, 450, "KIZE");
-    if (!IsWindowReady()) return 1;
-    SetWindowMinSize(800, 450);
+    if (!AbrirJanelaDoJogo(800, 450)) return 1;
     Tela tela = CarregarTela(800, 450);
     InitAudioDevice();
     const Recursos r = CarregarRecursos();

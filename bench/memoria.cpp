@@ -26,6 +26,7 @@
 #include "inimigos.h"
 #include "jogo.h"
 #include "medida.h"
+#include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
@@ -72,10 +73,7 @@ void TitleFrames(const Jogo &jogo, Tela &tela, int n) {
 int ChildWindow(bool assets) {
     const long start = bench::StatusKiB("VmRSS");
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(800, 450, "KIZE");
-    if (!IsWindowReady()) return 1;
-    SetWindowMinSize(800, 450);
+    if (!AbrirJanelaDoJogo(800, 450)) return 1;
     Tela tela = CarregarTela(800, 450);
     InitAudioDevice();
     Recursos recursos{};
@@ -94,11 +92,7 @@ int ChildWindow(bool assets) {
     }
     ReportEnd(start);
     std::fflush(stdout);
-    if (assets) DescarregarSons(recursos);
-    CloseAudioDevice();
-    if (assets) DescarregarGraficos(recursos);
-    DescarregarTela(tela);
-    CloseWindow();
+    EncerrarJogo(recursos, tela);
     return 0;
 }
 

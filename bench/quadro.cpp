@@ -26,6 +26,7 @@
 #include "inimigos.h"
 #include "jogo.h"
 #include "medida.h"
+#include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
@@ -150,14 +151,11 @@ int main(int argc, char **argv) {
     const bool fullscreen = argc > 3 && std::string(argv[3]) == "fullscreen";
 
     SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(800, 450, "KIZE");
-    if (!IsWindowReady()) {
+    if (!AbrirJanelaDoJogo(800, 450)) {
         std::fprintf(stderr, "bench_frame: no window (is DISPLAY set?)\n");
         return 1;
     }
     InitAudioDevice();
-    SetWindowMinSize(800, 450);
     Tela tela = CarregarTela(800, 450);
     const Recursos recursos = CarregarRecursos();
     Jogo base{};
@@ -238,10 +236,6 @@ int main(int argc, char **argv) {
     const bench::Summary clockCost = TimeStep(base, jogo, reps, [] {});
     std::printf("(the clock alone: %.2f us median; not subtracted)\n", clockCost.median * 1e6);
 
-    DescarregarSons(recursos);
-    CloseAudioDevice();
-    DescarregarGraficos(recursos);
-    DescarregarTela(tela);
-    CloseWindow();
+    EncerrarJogo(recursos, tela);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "jogo.h"
+#include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
 #include "recursos.h"
@@ -14,13 +15,10 @@ int main() {
 
     // The window can be resized and made fullscreen; the picture stays larguraTela × alturaTela,
     // shown scaled (tela.h), and the window never gets smaller than it.
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
-    InitWindow(larguraTela, alturaTela, "KIZE");
-    if (!IsWindowReady()) {
+    if (!AbrirJanelaDoJogo(larguraTela, alturaTela)) {
         std::fprintf(stderr, "kize: cannot open the game window (no display?)\n");
         return 1;
     }
-    SetWindowMinSize(larguraTela, alturaTela);
     Tela tela = CarregarTela(larguraTela, alturaTela);
     InitAudioDevice();  // without an audio device every sound call is a silent no-op
 
@@ -41,10 +39,6 @@ int main() {
     }
 
     // De-initialisation
-    DescarregarSons(recursos);
-    CloseAudioDevice();
-    DescarregarGraficos(recursos);
-    DescarregarTela(tela);
-    CloseWindow();
+    EncerrarJogo(recursos, tela);
     return 0;
 }
