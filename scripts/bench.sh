@@ -23,7 +23,7 @@ else
 fi
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-run() { cmake/with-xvfb.sh "$@"; echo; }
+run() { platform/cmake/with-xvfb.sh "$@"; echo; }
 
 {
     echo "== Machine =="

@@ -1,7 +1,7 @@
-# Every gtest_discover_tests here and in platform/tests lists its tests with DISCOVERY_TIMEOUT 300: only
-# a hang guard. CMake's default of 5 s failed the build when a sanitizer build's test program was
-# listed on a loaded machine.
-# Test helpers shared by the game's and the platform's test folders.
+# Test helpers of the platform's tests, which a project around it (the game) uses for its own.
+# Every gtest_discover_tests in the platform's and the game's tests lists its tests with
+# DISCOVERY_TIMEOUT 300: only a hang guard. CMake's default of 5 s failed the build when a
+# sanitizer build's test program was listed on a loaded machine.
 # Imported targets are directory-scoped, so every including directory looks GTest up itself.
 find_package(GTest REQUIRED)
 include_guard(GLOBAL)
