@@ -18,7 +18,7 @@ TEST(Batch, ConsecutiveQuadsOfOneTextureAreOneDrawCall) {
                   for (int i = 0; i < 50; i++) DrawTexture(a, i, 0, (WHITE));
               }),
               1);
-    // Shapes join the run of the current texture (title screens mix them with text).
+    // Shapes join the run of the current texture (menus mix them with text).
     EXPECT_EQ(CallsFor([&] {
                   for (int i = 0; i < 50; i++) {
                       DrawRectangle(i, 10, 1, 1, BLUE);
@@ -46,7 +46,7 @@ TEST(Batch, ATextureChangeStartsANewDrawCall) {
     UnloadTexture(b);
 }
 
-TEST(Batch, TitleScreenOfManyRectanglesAndTextIsAHandfulOfCalls) {
+TEST(Batch, AMenuOfManyRectanglesAndTextIsAHandfulOfCalls) {
     int calls = CallsFor([] {
         for (int i = 0; i < 110; i++)
             DrawRectangle((i * 37) % 760, (i * 53) % 420, 20, 12, Color{(unsigned char)i, 80, 200, 255});

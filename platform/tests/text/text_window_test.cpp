@@ -57,10 +57,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(IsWindowReady()); }
 };
 
-TEST_F(Text, HudLineAtSize20SitsInItsBox) {
-    const char *hud = "KILLS: 4  SCORE: 2300";
-    const int width = MeasureText(hud, 20);
-    const ktest::Pixels f = Render([&] { DrawText(hud, 20, 20, 20, GREEN); });
+TEST_F(Text, ALineOfCapitalsAndDigitsAtSize20SitsInItsBox) {
+    const char *line = "KEYS: 4  LEVEL: 2300";
+    const int width = MeasureText(line, 20);
+    const ktest::Pixels f = Render([&] { DrawText(line, 20, 20, 20, GREEN); });
     // Capitals and digits fill rows 1..7 of the 10-row cell, doubled: y 22..35. The first and
     // last glyphs ('K', '0') have ink in their outer columns, so the ink spans the measured width.
     ExpectBox(Ink(f, BLACK), 20, 22, 20 + width, 36);
@@ -146,8 +146,8 @@ TEST_F(Text, MeasureTextMatchesRaylib) {
 
 TEST_F(Text, ConsecutiveGlyphsShareOneDrawCall) {
     Render([] {
-        DrawText("KILLS: 4  SCORE: 2300", 20, 20, 20, GREEN);
-        DrawText("PRESS TO PLAY", 190, 325, 20, GREEN);
+        DrawText("KEYS: 4  LEVEL: 2300", 20, 20, 20, GREEN);
+        DrawText("PRESS ANY KEY", 190, 325, 20, GREEN);
         DrawFPS(720, 420);
     });
     EXPECT_EQ(batch::DrawCallsThisFrame(), 1);
