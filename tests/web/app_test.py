@@ -20,8 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_SOURCE = os.path.join(HERE, '..', '..', 'web')
 FOLDER = 'games/kize/'
 # What the page is made of: the worker keeps all but itself.
-PAGE = ['index.html', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png', 'icon-512.png',
-        'icon-maskable-512.png']
+PAGE = ['index.html', 'controls.js', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png',
+        'icon-512.png', 'icon-maskable-512.png']
 WORKER = 'sw.js'
 
 # Which build the page, its script and its WebAssembly came from, once each has loaded: a test build

@@ -13,9 +13,10 @@ from browser_test import CROSSHAIR, LOGO, logo_cell, prompt_lit
 
 BUNDLE = None
 FOLDER = 'games/kize/'  # where a portal might put it: anywhere but the server's root
-# The page, the game's script and WebAssembly, the app's manifest and icons, its service worker.
-PAGE = sorted(['index.html', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png', 'icon-512.png',
-               'icon-maskable-512.png', 'sw.js'])
+# The page and its touch controls, the game's script and WebAssembly, the app's manifest and icons,
+# its service worker.
+PAGE = sorted(['index.html', 'controls.js', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png',
+               'icon-512.png', 'icon-maskable-512.png', 'sw.js'])
 
 
 class Bundle(unittest.TestCase):

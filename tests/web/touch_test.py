@@ -10,7 +10,7 @@ import unittest
 
 from browser import Browser, PageCase, Server
 from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, shoot_a_skull, skull, weapon_top
-from gamepad_test import AT_REST, RAYLIB, SOUTH_BUTTON
+from gamepad_test import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
 
 ROOT = None
 PROJECT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
@@ -320,6 +320,32 @@ class TouchPage(PageCase):
         self.b.tap('w')
         self.b.wait_for(lambda: self.b.hook('pads'), lambda p: p == [None] * 4, 'the touch pad stayed connected')
         self.assertFalse(self.controls_shown(), 'a key left the controls up')
+
+    # --- the back end's virtual pad, as any page's controls use it ----------------------------
+
+    def test_the_virtual_pad_keeps_a_press_until_sampled_and_holds_a_button_until_every_press_is_let_go(self):
+        # No finger yet: the page's controls leave the pad alone, so this test plays it by itself.
+        self.assertFalse(self.controls_shown())
+        self.b.js('Module.kize.touch.pad.connect("A page\'s pad")')
+        self.wait_pad(lambda p: p['name'] == "A page's pad" and p['down'] == [], 'the pad never connected')
+        # Pressed and let go in one go, before any sample: still one press (the east button, 1).
+        start = self.b.js('const pad = Module.kize.touch.pad; pad.press(1); pad.release(1);'
+                          'return Module.kize.test.frame;')
+        self.b.wait_for(lambda: [p for p in self.b.hook('padPresses') or [] if p[0] > start and p[2] == EAST_BUTTON],
+                        lambda presses: len(presses) == 1, 'a press shorter than a frame was lost')
+        self.wait_pad(lambda p: p['down'] == [], 'the quick press stayed down')
+        # Two presses of the south button (0), as two fingers give: down until both are let go.
+        self.b.js('const pad = Module.kize.touch.pad; pad.press(0); pad.press(0); pad.release(0);')
+        self.wait_pad(lambda p: p['down'] == [SOUTH_BUTTON], 'the south button was not held')
+        self.b.frames(3)
+        self.assertEqual(self.pad()['down'], [SOUTH_BUTTON], 'one release let go of two presses')
+        self.b.js('Module.kize.touch.pad.release(0)')
+        self.wait_pad(lambda p: p['down'] == [], 'the south button stayed held')
+        # Pulled out while held: the slot lets go of everything.
+        self.b.js('const pad = Module.kize.touch.pad; pad.press(0); pad.axis(0, -1);')
+        self.wait_pad(lambda p: p['down'] == [SOUTH_BUTTON] and p['axes'][0] == -1, 'the pad was not held')
+        self.b.js('Module.kize.touch.pad.disconnect()')
+        self.b.wait_for(lambda: self.b.hook('pads'), lambda p: p == [None] * 4, 'the pad stayed connected')
 
     # --- the touch functions ----------------------------------------------------------------
 
