@@ -7,11 +7,11 @@
 #include "internal.h"
 #include "web.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+extern "C" void kize_capture_download(const char *name, const unsigned char *bytes, int size);  // js/capture.js
 
 namespace {
 
@@ -33,20 +33,9 @@ const char *BaseName(const char *path) {
 
 namespace web {
 
-// clang-format off
-EM_JS(void, JsDownload, (const char *name, const unsigned char *bytes, int size), {
-    const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = UTF8ToString(name);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
-});
-// clang-format on
-
-void Download(const char *fileName, const unsigned char *bytes, int size) { JsDownload(fileName, bytes, size); }
+void Download(const char *fileName, const unsigned char *bytes, int size) {
+    kize_capture_download(fileName, bytes, size);
+}
 
 }  // namespace web
 

@@ -1,18 +1,31 @@
-// Keyboard and mouse in a page: listeners on the page queue events, EndDrawing applies them all
-// at once to the shared state (input.cpp: input::BeginPoll, then each event).
-// Browser rules decided here: Escape is the browser's (it frees the pointer) and never reaches
+// Keyboard and mouse in a page: listeners on the page (js/input.js) queue events, EndDrawing
+// applies them all at once to the shared state (input.cpp: input::BeginPoll, then each event).
+// Browser rules decided there: Escape is the browser's (it frees the pointer) and never reaches
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
 // losing focus releases every key, button and touch point (their release would go to another
-// window). Touches are queued here too, by touch_web.cpp, so that all input keeps its order.
+// window). The touch listeners queue their touches there too, so that all input keeps its order.
 // A pointer lock the game asked for and the browser ended (Escape, another window or tab) pauses
-// the game: the frame wait holds (window_web.cpp) under a "click to resume" layer over the canvas,
-// until a click takes the lock again. Touch play has no lock, so nothing pauses it.
+// the game: the frame wait holds (kize.hold.pointer) under a "click to resume" layer over the
+// canvas, until a click takes the lock again; TakeWasPaused tells the poll that the time held is
+// not to be played. Touch play has no lock, so nothing pauses it.
 #include "internal.h"
 #include "web.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
+
+// The page's side (js/input.js).
+extern "C" {
+void kize_input_begin(int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
+                      int touchDown, int touchMove, int touchUp, int look, int fields, int maxEvents);
+void kize_input_map_key(const char *code, int key);
+void kize_input_install(const char *canvasSelector, int escapeKey, int screenshotKey, int firstFKey, int lastFKey);
+void kize_input_install_pause(const char *text);
+void kize_input_remove();
+int kize_input_take_was_paused();
+int kize_input_take_events(float *out, int max);  // up to `max` events, kEventFields floats each
+void kize_input_pointer_lock(int wanted);
+void kize_input_cursor_visible(int visible);
+}
 
 namespace {
 
@@ -92,171 +105,6 @@ const CodeKey kCodes[] = {
     {"Digit0", KEY_ZERO},
 };
 
-// clang-format off
-EM_JS(void, JsMapKey, (const char *code, int key), {
-    (Module.kizeKeys = Module.kizeKeys || {})[UTF8ToString(code)] = key;
-});
-
-// The event codes the listeners queue, so that the numbers are written only in the enum above.
-EM_JS(void, JsEventCodes, (int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
-                           int touchDown, int touchMove, int touchUp, int look, int fields, int maxEvents), {
-    Module.kizeCodes = { keyDown: keyDown, keyUp: keyUp, buttonDown: buttonDown, buttonUp: buttonUp,
-                         move: move, wheel: wheel, blur: blur, touchDown: touchDown, touchMove: touchMove,
-                         touchUp: touchUp, look: look, fields: fields, maxEvents: maxEvents };
-});
-
-// Keys whose browser action we keep: F12 opens the developer tools, the other F-keys reload,
-// go full screen and so on. F9, the web build's screenshot key, has no browser action.
-EM_JS(void, JsInstall, (const char *canvasSelector, int escapeKey, int screenshotKey, int firstFKey, int lastFKey), {
-    const canvas = document.querySelector(UTF8ToString(canvasSelector));
-    const queue = Module.kizeEvents = [];
-    const keys = Module.kizeKeys;
-    const on = Module.kizeListeners = [];
-    function listen(target, type, fn, options) {
-        target.addEventListener(type, fn, options);
-        on.push([target, type, fn, options]);
-    }
-    const ev = Module.kizeCodes;
-    function push(type, a, b, c, d) {
-        if (Module.kizePause && Module.kizePause.paused) return;  // a paused game takes nothing in
-        if (queue.length < ev.maxEvents * ev.fields) queue.push(type, a || 0, b || 0, c || 0, d || 0);
-    }
-    Module.kizePush = push;  // for the touch listeners (touch_web.cpp)
-    function locked() { return document.pointerLockElement === canvas; }
-    Module.kizeWantLock = false;
-    Module.kizeLock = function() {
-        if (!Module.kizeWantLock || locked()) return;
-        try {
-            const p = canvas.requestPointerLock();
-            if (p && p.catch) p.catch(function() {});
-        } catch (e) {}
-    };
-    listen(window, 'keydown', function(e) {
-        const key = keys[e.code] | 0;
-        if (!key || key === escapeKey) return;
-        const fkey = key >= firstFKey && key <= lastFKey && key !== screenshotKey;
-        if (!fkey && !e.ctrlKey && !e.metaKey) e.preventDefault();
-        if (!e.repeat) push(ev.keyDown, key);
-    });
-    listen(window, 'keyup', function(e) {
-        const key = keys[e.code] | 0;
-        if (key && key !== escapeKey) push(ev.keyUp, key);
-    });
-    // raylib numbers buttons left 0, right 1, middle 2, side 3, extra 4; the DOM left 0, middle 1, right 2.
-    const button = [0, 2, 1, 3, 4];
-    listen(canvas, 'mousedown', function(e) {
-        canvas.focus && canvas.focus();
-        Module.kizeLock();  // a click on the canvas is the gesture a pointer lock needs
-        if (e.button < button.length) push(ev.buttonDown, button[e.button]);
-        e.preventDefault();
-    });
-    listen(window, 'mouseup', function(e) { if (e.button < button.length) push(ev.buttonUp, button[e.button]); });
-    listen(window, 'mousemove', function(e) {
-        const r = canvas.getBoundingClientRect();
-        const sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
-        // Movement counts towards the view only while the pointer is ours.
-        const lock = locked() ? 1 : 0;
-        push(ev.move, (e.clientX - r.left) * sx, (e.clientY - r.top) * sy, lock * e.movementX, lock * e.movementY);
-    });
-    listen(canvas, 'wheel', function(e) {
-        const x = -Math.sign(e.deltaX), y = -Math.sign(e.deltaY);
-        push(ev.wheel, Math.abs(x) > Math.abs(y) ? x : y);
-        e.preventDefault();
-    }, { passive: false });
-    listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
-    listen(window, 'blur', function() { push(ev.blur); });
-    listen(document, 'visibilitychange', function() { if (document.hidden) push(ev.blur); });
-});
-
-// The pause: a layer over the canvas that says so and takes the click that resumes, shown from
-// the moment the lock is lost; every key and button is let go of (their release is not seen).
-EM_JS(void, JsInstallPause, (const char *canvasSelector, const char *text), {
-    const canvas = document.querySelector(UTF8ToString(canvasSelector));
-    const p = Module.kizePause = { paused: false, wasPaused: false, locked: false, listeners: [] };
-    const layer = p.layer = document.createElement('div');
-    layer.className = 'kize-pause';
-    layer.textContent = UTF8ToString(text);
-    layer.style.cssText = 'position:fixed;display:none;z-index:2;align-items:center;justify-content:center;' +
-        'background:rgba(0,0,0,0.6);color:#9c9;font:bold 20px monospace;cursor:pointer;user-select:none;';
-    (canvas.parentElement || document.body).appendChild(layer);
-    function listen(target, type, fn) {
-        target.addEventListener(type, fn);
-        p.listeners.push([target, type, fn]);
-    }
-    function place() {
-        const r = canvas.getBoundingClientRect();
-        Object.assign(layer.style, { left: r.left + 'px', top: r.top + 'px', width: r.width + 'px',
-                                     height: r.height + 'px' });
-    }
-    function pause() {
-        Module.kizePush(Module.kizeCodes.blur);
-        p.paused = p.wasPaused = true;
-        layer.style.display = 'flex';
-        place();
-    }
-    p.resume = function() {
-        p.paused = false;
-        layer.style.display = 'none';
-    };
-    listen(document, 'pointerlockchange', function() {
-        const locked = document.pointerLockElement === canvas, touch = Module.kizeTouch && Module.kizeTouch.shown;
-        if (locked) p.resume();
-        else if (p.locked && Module.kizeWantLock && !touch) pause();
-        p.locked = locked;
-    });
-    listen(layer, 'mousedown', function(e) { e.preventDefault(); Module.kizeLock(); });
-    listen(layer, 'touchend', function(e) { e.preventDefault(); p.resume(); });  // play goes on by touch
-    listen(window, 'resize', function() { if (p.paused) place(); });
-    listen(window, 'scroll', function() { if (p.paused) place(); });
-});
-
-EM_JS(void, JsRemovePause, (), {
-    const p = Module.kizePause;
-    if (!p) return;
-    p.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
-    p.layer.remove();
-    Module.kizePause = null;
-});
-
-EM_JS(int, JsTakeWasPaused, (), {
-    const p = Module.kizePause;
-    if (!p || !p.wasPaused) return 0;
-    p.wasPaused = false;
-    return 1;
-});
-
-EM_JS(void, JsRemove, (), {
-    (Module.kizeListeners || []).forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
-    Module.kizeListeners = [];
-    Module.kizeEvents = [];
-    Module.kizePush = null;
-    Module.kizeWantLock = false;
-    if (document.exitPointerLock) document.exitPointerLock();
-});
-
-// Copies up to `max` queued events into `out` (kEventFields floats each) and empties the queue.
-// The test hook may hold the queue, so that the events a test sends land in one poll.
-EM_JS(int, JsTakeEvents, (float *out, int max), {
-    if (Module.kize.test && Module.kize.test.holdInput) return 0;
-    const q = Module.kizeEvents || [];
-    const fields = Module.kizeCodes.fields;
-    const n = Math.min(q.length / fields, max);
-    HEAPF32.set(q.slice(0, n * fields), out >> 2);
-    q.length = 0;
-    return n;
-});
-
-EM_JS(void, JsPointerLock, (int wanted), {
-    Module.kizeWantLock = !!wanted;
-    if (wanted) Module.kizeLock();
-    else if (document.exitPointerLock) document.exitPointerLock();
-});
-
-EM_JS(void, JsCursorVisible, (const char *canvasSelector, int visible), {
-    document.querySelector(UTF8ToString(canvasSelector)).style.cursor = visible ? "" : "none";
-});
-// clang-format on
-
 void Apply(const float *e) {
     const int type = static_cast<int>(e[0]);
     const int n = static_cast<int>(e[1]);
@@ -293,39 +141,36 @@ void Centre() { input::PlaceMouse(Vector2{core::ScreenWidth() / 2.0f, core::Scre
 namespace web {
 
 void InstallInput() {
-    for (const CodeKey &c : kCodes) JsMapKey(c.code, c.key);
+    kize_input_begin(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove, kTouchUp,
+                     kLook, kEventFields, kMaxEvents);
+    for (const CodeKey &c : kCodes) kize_input_map_key(c.code, c.key);
     char code[16];
     for (int i = 0; i < 26; i++) {
         snprintf(code, sizeof code, "Key%c", 'A' + i);
-        JsMapKey(code, KEY_A + i);
+        kize_input_map_key(code, KEY_A + i);
     }
     for (int i = 1; i <= 9; i++) {
         snprintf(code, sizeof code, "Digit%d", i);
-        JsMapKey(code, KEY_ONE + i - 1);
+        kize_input_map_key(code, KEY_ONE + i - 1);
         snprintf(code, sizeof code, "Numpad%d", i);
-        JsMapKey(code, KEY_KP_1 + i - 1);
+        kize_input_map_key(code, KEY_KP_1 + i - 1);
     }
     for (int i = 1; i <= 12; i++) {
         snprintf(code, sizeof code, "F%d", i);
-        JsMapKey(code, KEY_F1 + i - 1);
+        kize_input_map_key(code, KEY_F1 + i - 1);
     }
-    JsEventCodes(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove, kTouchUp,
-                 kLook, kEventFields, kMaxEvents);
-    JsInstall(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
-    JsInstallPause(kCanvas, kPausedText);
+    kize_input_install(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
+    kize_input_install_pause(kPausedText);
 }
 
-void RemoveInput() {
-    JsRemovePause();
-    JsRemove();
-}
+void RemoveInput() { kize_input_remove(); }
 
-bool TakeWasPaused() { return JsTakeWasPaused() != 0; }
+bool TakeWasPaused() { return kize_input_take_was_paused() != 0; }
 
 void PollInput() {
     input::BeginPoll();
     touch::BeginPoll();
-    const int n = JsTakeEvents(events, kMaxEvents);
+    const int n = kize_input_take_events(events, kMaxEvents);
     for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
 }
 
@@ -337,17 +182,17 @@ extern "C" {
 void SetMousePosition(int x, int y) { input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)}); }
 
 void ShowCursor(void) {
-    if (core::Ready()) JsCursorVisible(web::kCanvas, 1);
+    if (core::Ready()) kize_input_cursor_visible(1);
     input::SetCursorHidden(false);
 }
 
 void HideCursor(void) {
-    if (core::Ready()) JsCursorVisible(web::kCanvas, 0);
+    if (core::Ready()) kize_input_cursor_visible(0);
     input::SetCursorHidden(true);
 }
 
 void DisableCursor(void) {
-    if (core::Ready()) JsPointerLock(1);
+    if (core::Ready()) kize_input_pointer_lock(1);
     input::SetRelative(core::Ready());
     Centre();
     input::SetCursorHidden(true);
@@ -355,8 +200,8 @@ void DisableCursor(void) {
 
 void EnableCursor(void) {
     if (core::Ready()) {
-        JsPointerLock(0);
-        JsCursorVisible(web::kCanvas, 1);
+        kize_input_pointer_lock(0);
+        kize_input_cursor_visible(1);
     }
     input::SetRelative(false);
     Centre();

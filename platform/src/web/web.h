@@ -6,31 +6,54 @@ namespace web {
 
 constexpr const char *kCanvas = "#canvas";  // the page's one canvas is the window
 
-// Input (input_web.cpp): page listeners queue events; PollInput applies them in EndDrawing.
+// Input (input_web.cpp, js/input.js): page listeners queue events; PollInput applies them in EndDrawing.
 void InstallInput();
 void RemoveInput();
 void PollInput();
 bool TakeWasPaused();  // once after a pause for a lost pointer lock: the frame wait held meanwhile
 
-// Gamepads (gamepad_web.cpp): the page samples the Gamepad API; PollGamepads applies what changed.
+// Gamepads (gamepad_web.cpp, js/gamepads.js): the page samples the Gamepad API; PollGamepads applies what changed.
 void StartGamepads();
 void StopGamepads();
 void PollGamepads();  // in the same poll as PollInput
 
-// Touch (touch_web.cpp): the touch points, and the on-screen controls a touch device gets, which
-// feed a virtual standard pad (sampled with the browser's pads) and the mouse delta.
+// The Gamepad API's standard layout (https://w3c.github.io/gamepad/#remapping): its buttons, in its
+// order. The browser's pads and the touch's virtual pad have these.
+enum StandardButton {
+    kSouth,
+    kEast,
+    kWest,
+    kNorth,
+    kLeftShoulder,
+    kRightShoulder,
+    kLeftTrigger,
+    kRightTrigger,
+    kBack,
+    kStart,
+    kLeftStick,
+    kRightStick,
+    kDpadUp,
+    kDpadDown,
+    kDpadLeft,
+    kDpadRight,
+    kGuide,
+    kStandardButtons  // how many
+};
+
+// Touch (touch_web.cpp, js/touch.js): the touch points, and for a page that draws its own touch
+// controls, a virtual standard pad (sampled with the browser's pads) and a look movement (the
+// mouse delta).
 constexpr int kTouchPadIndex = 100;        // the virtual pad's browser index, outside the Gamepad API's
 void InstallTouch(int width, int height);  // after InstallInput; the size InitWindow was given
 void RemoveTouch();
-void PlaceTouchControls();  // in the poll: the controls follow the canvas's place and size
 
-// The page's test hook (test_hook.cpp): does nothing unless the page was opened with ?test.
+// The page's test hook (test_hook.cpp, js/test_hook.js): does nothing unless the page was opened with ?test.
 void FrameDrawn(unsigned long long frame);                         // before the yield
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll
 bool GrabWanted();
 void GrabFrame(const unsigned char *rgba, int width, int height);
 
-// Saves bytes as a browser download named `fileName`.
+// Saves PNG bytes as a browser download named `fileName` (js/capture.js).
 void Download(const char *fileName, const unsigned char *bytes, int size);
 
 }  // namespace web

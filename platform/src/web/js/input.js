@@ -1,0 +1,188 @@
+// Keyboard and mouse in a page (input_web.cpp is the C side): listeners on the page queue events,
+// which the poll takes all at once.
+// kize.input: the queue (five numbers an event: its type, then up to four numbers), the key map
+// (KeyboardEvent.code, the physical key, to raylib's keys), the event codes (input_web.cpp's enum),
+// the listeners to remove, and whether the game wants the pointer locked. kize.input.push(type, a,
+// b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps its
+// order.
+// A pointer lock the game asked for and the browser ended pauses the game: kize.hold.pointer holds
+// the frame wait under a "click to resume" layer over the canvas until a click takes the lock
+// again (kize.input.pause). Touch play has no lock, so nothing pauses it.
+mergeInto(LibraryManager.library, {
+    // Starts the state with the codes the events are queued under, so that the numbers are written
+    // only in input_web.cpp's enum.
+    kize_input_begin: function(keyDown, keyUp, buttonDown, buttonUp, move, wheel, blur, touchDown, touchMove,
+                               touchUp, look, fields, maxEvents) {
+        const codes = {
+            keyDown: keyDown, keyUp: keyUp, buttonDown: buttonDown, buttonUp: buttonUp, move: move, wheel: wheel,
+            blur: blur, touchDown: touchDown, touchMove: touchMove, touchUp: touchUp, look: look, fields: fields,
+            maxEvents: maxEvents,
+        };
+        const input = kize.input = { codes: codes, keys: {}, queue: [], listeners: [], wantLock: false, pause: null };
+        input.push = function(type, a, b, c, d) {
+            if (Object.values(kize.hold).some(Boolean)) return;  // a held game takes nothing in
+            if (input.queue.length < codes.maxEvents * codes.fields) input.queue.push(type, a || 0, b || 0, c || 0, d || 0);
+        };
+        input.listen = function(target, type, fn, options) {
+            target.addEventListener(type, fn, options);
+            input.listeners.push([target, type, fn, options]);
+        };
+    },
+    kize_input_begin__deps: ['$kize'],
+    kize_input_begin__sig: 'viiiiiiiiiiiii',
+
+    kize_input_map_key: function(code, key) {
+        kize.input.keys[UTF8ToString(code)] = key;
+    },
+    kize_input_map_key__deps: ['$kize'],
+    kize_input_map_key__sig: 'vii',
+
+    // Escape is the browser's (it frees the pointer) and never reaches the game. Keys whose browser
+    // action we keep: F12 opens the developer tools, the other F-keys reload, go full screen and so
+    // on. F9, the web build's screenshot key, has no browser action. Losing focus or hiding the page
+    // releases every key, button and touch point (their release would go to another window).
+    kize_input_install: function(canvasSelector, escapeKey, screenshotKey, firstFKey, lastFKey) {
+        const input = kize.input, ev = input.codes, keys = input.keys, push = input.push, listen = input.listen;
+        const canvas = input.canvas = document.querySelector(UTF8ToString(canvasSelector));
+        input.locked = function() { return document.pointerLockElement === canvas; };
+        input.lock = function() {
+            if (!input.wantLock || input.locked()) return;
+            try {
+                const p = canvas.requestPointerLock();
+                if (p && p.catch) p.catch(function() {});
+            } catch (e) { /* refused without a gesture: the next click on the canvas asks again */ }
+        };
+        listen(window, 'keydown', function(e) {
+            const key = keys[e.code] | 0;
+            if (!key || key === escapeKey) return;
+            const fkey = key >= firstFKey && key <= lastFKey && key !== screenshotKey;
+            if (!fkey && !e.ctrlKey && !e.metaKey) e.preventDefault();
+            if (!e.repeat) push(ev.keyDown, key);
+        });
+        listen(window, 'keyup', function(e) {
+            const key = keys[e.code] | 0;
+            if (key && key !== escapeKey) push(ev.keyUp, key);
+        });
+        // raylib numbers buttons left 0, right 1, middle 2, side 3, extra 4; the DOM left 0, middle 1, right 2.
+        const button = [0, 2, 1, 3, 4];
+        listen(canvas, 'mousedown', function(e) {
+            if (canvas.focus) canvas.focus();
+            input.lock();  // a click on the canvas is the gesture a pointer lock needs
+            if (e.button < button.length) push(ev.buttonDown, button[e.button]);
+            e.preventDefault();
+        });
+        listen(window, 'mouseup', function(e) { if (e.button < button.length) push(ev.buttonUp, button[e.button]); });
+        listen(window, 'mousemove', function(e) {
+            const r = canvas.getBoundingClientRect();
+            const sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
+            // Movement counts towards the view only while the pointer is ours.
+            const lock = input.locked() ? 1 : 0;
+            push(ev.move, (e.clientX - r.left) * sx, (e.clientY - r.top) * sy, lock * e.movementX, lock * e.movementY);
+        });
+        listen(canvas, 'wheel', function(e) {
+            const x = -Math.sign(e.deltaX), y = -Math.sign(e.deltaY);
+            push(ev.wheel, Math.abs(x) > Math.abs(y) ? x : y);
+            e.preventDefault();
+        }, { passive: false });
+        listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
+        listen(window, 'blur', function() { push(ev.blur); });
+        listen(document, 'visibilitychange', function() { if (document.hidden) push(ev.blur); });
+    },
+    kize_input_install__deps: ['$kize'],
+    kize_input_install__sig: 'viiiii',
+
+    // The pause: a layer over the canvas that says so and takes the click that resumes, shown from
+    // the moment the lock is lost; every key and button is let go of (their release is not seen).
+    // `was` tells the poll once that a pause happened, so that the time held is not played.
+    kize_input_install_pause: function(text) {
+        const input = kize.input, canvas = input.canvas, listen = input.listen;
+        const p = input.pause = { was: false, locked: false };
+        const layer = p.layer = document.createElement('div');
+        layer.className = 'kize-pause';
+        layer.textContent = UTF8ToString(text);
+        layer.style.cssText = 'position:fixed;display:none;z-index:2;align-items:center;justify-content:center;' +
+            'background:rgba(0,0,0,0.6);color:#9c9;font:bold 20px monospace;cursor:pointer;user-select:none;';
+        (canvas.parentElement || document.body).appendChild(layer);
+        function place() {
+            const r = canvas.getBoundingClientRect();
+            Object.assign(layer.style, {
+                left: r.left + 'px', top: r.top + 'px', width: r.width + 'px', height: r.height + 'px',
+            });
+        }
+        function pause() {
+            input.push(input.codes.blur);
+            kize.hold.pointer = p.was = true;
+            layer.style.display = 'flex';
+            place();
+        }
+        function resume() {
+            kize.hold.pointer = false;
+            layer.style.display = 'none';
+        }
+        listen(document, 'pointerlockchange', function() {
+            // Touch play (the touch's virtual pad plugged in) has no lock to lose.
+            const locked = input.locked(), touch = kize.touch && kize.touch.pad.connected;
+            if (locked) resume();
+            else if (p.locked && input.wantLock && !touch) pause();
+            p.locked = locked;
+        });
+        listen(layer, 'mousedown', function(e) { e.preventDefault(); input.lock(); });
+        listen(layer, 'touchend', function(e) { e.preventDefault(); resume(); });  // play goes on by touch
+        listen(window, 'resize', function() { if (kize.hold.pointer) place(); });
+        listen(window, 'scroll', function() { if (kize.hold.pointer) place(); });
+    },
+    kize_input_install_pause__deps: ['$kize'],
+    kize_input_install_pause__sig: 'vi',
+
+    kize_input_remove: function() {
+        const input = kize.input;
+        if (!input) return;
+        input.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+        if (input.pause) input.pause.layer.remove();
+        kize.hold.pointer = false;
+        kize.input = null;
+        if (document.exitPointerLock) document.exitPointerLock();
+    },
+    kize_input_remove__deps: ['$kize'],
+    kize_input_remove__sig: 'v',
+
+    kize_input_take_was_paused: function() {
+        const p = kize.input && kize.input.pause;
+        if (!p || !p.was) return 0;
+        p.was = false;
+        return 1;
+    },
+    kize_input_take_was_paused__deps: ['$kize'],
+    kize_input_take_was_paused__sig: 'i',
+
+    // Copies up to `max` queued events into `out` (floats) and empties the queue. The test hook
+    // may hold the queue, so that the events a test sends land in one poll.
+    kize_input_take_events: function(out, max) {
+        const input = kize.input;
+        if (!input || hookHoldsInput()) return 0;
+        const q = input.queue, fields = input.codes.fields;
+        const n = Math.min(q.length / fields, max);
+        HEAPF32.set(q.slice(0, n * fields), out >> 2);
+        q.length = 0;
+        return n;
+    },
+    kize_input_take_events__deps: ['$kize', '$hookHoldsInput'],
+    kize_input_take_events__sig: 'iii',
+
+    kize_input_pointer_lock: function(wanted) {
+        const input = kize.input;
+        if (!input) return;
+        input.wantLock = !!wanted;
+        if (wanted) input.lock();
+        else if (document.exitPointerLock) document.exitPointerLock();
+    },
+    kize_input_pointer_lock__deps: ['$kize'],
+    kize_input_pointer_lock__sig: 'vi',
+
+    kize_input_cursor_visible: function(visible) {
+        const input = kize.input;
+        if (input) input.canvas.style.cursor = visible ? '' : 'none';
+    },
+    kize_input_cursor_visible__deps: ['$kize'],
+    kize_input_cursor_visible__sig: 'vi',
+});
