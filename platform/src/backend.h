@@ -28,6 +28,9 @@ namespace backend {
 extern const char *const kName;      // for the start-up log: "DESKTOP (SDL)", "WEB (HTML5)"
 extern const char *const kRenderer;  // "OpenGL", "WebGL": for the log line when it cannot start
 extern const bool kExitKeyQuits;     // whether the exit key makes WindowShouldClose true
+// Whether the GL context can be lost and given back (a page's WebGL: a phone reclaiming memory, a
+// GPU reset). Then batch.cpp keeps a copy of what makes each GL object, for batch::Restore.
+extern const bool kContextCanBeLost;
 
 // -- The window, its GL context and the frame ---------------------------------------------------
 
@@ -164,11 +167,16 @@ void Up(int id);
 void ReleaseAll();  // focus lost: every point goes
 }  // namespace touch
 
-// The GL side (batch.cpp), for the capture keys.
+// The GL side (batch.cpp), for the capture keys and a context given back.
 namespace batch {
 void Flush();  // submits the queued quads
 // Current framebuffer as top-down RGBA8 with alpha forced to 255; malloc'ed, caller frees.
 unsigned char *ReadScreenPixels(int width, int height);
+// The back end lost its context and has it again (kContextCanBeLost), and every id the program
+// holds names a new, empty object of its kind: makes each object again as it was made (a render
+// texture's pixels come back blank) and sets the GL state up again, between frames. False (and a
+// log line) if some could not be made.
+bool Restore();
 }  // namespace batch
 
 // Screenshots (capture.cpp): every one is the frame read and encoded here; the back end keeps it.

@@ -1,5 +1,7 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
 // OpenGL 3.3 core (libepoxy) or WebGL 2: the back end's gl.h. Every entry point does nothing until Init succeeded.
+// Every GL object is made here, and where the back end may lose its context (a page's WebGL) each
+// is kept with what makes it again under the same id (Restore).
 #include "internal.h"
 #include "pixel.h"
 #include "raymath.h"
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace batch {
 namespace {
@@ -31,6 +34,54 @@ struct Run {
     int vertexCount;
 };
 
+// What makes each GL object, so that a lost context can have it made again under the id the game
+// holds (Restore). Kept only where the back end may lose its context: elsewhere these describe an
+// object while it is made, and the pixel and vertex copies stay empty.
+struct TextureObject {
+    GLuint id = 0;
+    int width = 0, height = 0, format = 0, mipmaps = 1;  // format as uploaded: grey widened where GL has no swizzle
+    GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrap = GL_REPEAT;
+    std::vector<unsigned char> pixels;  // the whole mip chain; none: blank (a render texture's colour)
+};
+
+struct BufferObject {
+    GLuint id = 0;
+    GLenum target = GL_ARRAY_BUFFER, usage = GL_STATIC_DRAW;
+    GLsizeiptr size = 0;
+    std::vector<unsigned char> bytes;  // none: made blank (the batch's vertices, written every flush)
+};
+
+struct Attribute {
+    GLuint location;
+    int buffer;  // index in the vertex array's buffers
+    GLint components;
+    GLenum type;
+    bool normalised;
+    GLsizei stride;
+    size_t offset;
+};
+
+constexpr int kMostBuffers = 5;  // a mesh's four attributes and its indices
+struct VertexArrayObject {
+    GLuint id = 0;
+    BufferObject buffers[kMostBuffers];  // the element buffer among them
+    int bufferCount = 0;
+    Attribute attributes[4];
+    int attributeCount = 0;
+};
+
+// A render texture's framebuffer: its colour texture (a TextureObject of its own) and depth renderbuffer.
+struct FramebufferObject {
+    GLuint id = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
+struct KeptObjects {
+    std::vector<TextureObject> textures;
+    std::vector<VertexArrayObject> vertexArrays;
+    std::vector<FramebufferObject> framebuffers;
+};
+
 struct BatchState {
     bool ready = false;
     int width = 0, height = 0;              // what the viewport and the 2D projection span now
@@ -51,6 +102,8 @@ struct BatchState {
     bool in3D = false;
     int blendMode = BLEND_ALPHA;
     int drawCalls = 0;
+
+    KeptObjects kept;  // empty unless the back end may lose its context
 };
 BatchState state;
 
@@ -96,7 +149,8 @@ GLuint Compile(GLenum type, const char *source) {
     return shader;
 }
 
-GLuint BuildProgram() {
+// A new program, or (after a lost context) program `into` made again.
+GLuint BuildProgram(GLuint into = 0) {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
     if (vs == 0 || fs == 0) {
@@ -104,7 +158,7 @@ GLuint BuildProgram() {
         if (fs) glDeleteShader(fs);
         return 0;
     }
-    GLuint program = glCreateProgram();
+    GLuint program = into ? into : glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
@@ -114,10 +168,25 @@ GLuint BuildProgram() {
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         TraceLog(LOG_WARNING, "SHADER: [ID %u] Failed to link shader program", program);
-        glDeleteProgram(program);
+        if (!into) glDeleteProgram(program);
         return 0;
     }
     return program;
+}
+
+void LocateUniforms() {
+    state.locMvp = glGetUniformLocation(state.program, "mvp");
+    state.locColDiffuse = glGetUniformLocation(state.program, "colDiffuse");
+    state.locTexture0 = glGetUniformLocation(state.program, "texture0");
+    for (int &loc : state.shaderLocs) loc = -1;
+    // raylib's location slots: 0 position, 1 texcoord01, 3 normal, 5 colour, 6 mvp, 15 colDiffuse, 25 map diffuse.
+    state.shaderLocs[0] = kAttrPosition;
+    state.shaderLocs[1] = kAttrTexcoord;
+    state.shaderLocs[3] = kAttrNormal;
+    state.shaderLocs[5] = kAttrColor;
+    state.shaderLocs[6] = state.locMvp;
+    state.shaderLocs[15] = state.locColDiffuse;
+    state.shaderLocs[25] = state.locTexture0;
 }
 
 void UploadMatrix(GLint loc, const Matrix &m) {
@@ -184,6 +253,108 @@ unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mip
     return out;
 }
 
+// ---- Making the objects, and making them again -------------------------------------------------
+
+std::vector<unsigned char> CopyOf(const void *data, size_t size) {
+    if (!data || !backend::kContextCanBeLost) return {};
+    const auto *bytes = static_cast<const unsigned char *>(data);
+    return std::vector<unsigned char>(bytes, bytes + size);
+}
+
+// Texture t.id's levels (`pixels`: the chain; null: blank) and sampling; none bound after.
+void FillTexture(const TextureObject &t, const void *pixels) {
+    FormatInfo f;
+    FormatFor(t.format, f);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const unsigned char *level = static_cast<const unsigned char *>(pixels);
+    int w = t.width, h = t.height, bpp = pixel::FormatSize(t.format);
+    for (int i = 0; i < t.mipmaps; i++) {
+        glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
+        if (level) level += (size_t)w * h * bpp;
+        w = w > 1 ? w / 2 : 1;
+        h = h > 1 ? h / 2 : 1;
+    }
+    if (f.grey || f.greyAlpha) gl::SetGreySwizzle(f.greyAlpha);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, t.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, t.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.minFilter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+TextureObject *KeptTexture(GLuint id) {
+    for (TextureObject &t : state.kept.textures)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+// Vertex array v.id: its buffers' data (`data[i]` for buffer i; null: blank) and its attributes.
+void FillVertexArray(const VertexArrayObject &v, const void *const data[]) {
+    glBindVertexArray(v.id);
+    for (int i = 0; i < v.bufferCount; i++) {
+        const BufferObject &b = v.buffers[i];
+        glBindBuffer(b.target, b.id);
+        glBufferData(b.target, b.size, data[i], b.usage);
+    }
+    for (int i = 0; i < v.attributeCount; i++) {
+        const Attribute &a = v.attributes[i];
+        glBindBuffer(GL_ARRAY_BUFFER, v.buffers[a.buffer].id);
+        glVertexAttribPointer(a.location, a.components, a.type, a.normalised ? GL_TRUE : GL_FALSE, a.stride,
+                              (const void *)a.offset);
+        glEnableVertexAttribArray(a.location);
+    }
+    glBindVertexArray(0);
+}
+
+// Gives v and its buffers their ids, fills them, and keeps a copy where the context may be lost.
+void MakeVertexArray(VertexArrayObject &v, const void *const data[]) {
+    glGenVertexArrays(1, &v.id);
+    for (int i = 0; i < v.bufferCount; i++) glGenBuffers(1, &v.buffers[i].id);
+    FillVertexArray(v, data);
+    if (!backend::kContextCanBeLost) return;
+    VertexArrayObject copy = v;
+    for (int i = 0; i < v.bufferCount; i++) copy.buffers[i].bytes = CopyOf(data[i], (size_t)v.buffers[i].size);
+    state.kept.vertexArrays.push_back(std::move(copy));
+}
+
+void FillFramebuffer(const FramebufferObject &fb) {
+    glBindRenderbuffer(GL_RENDERBUFFER, fb.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, fb.width, fb.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb.id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fb.depth);
+}
+
+template <typename T> void Forget(std::vector<T> &kept, GLuint id) {
+    for (size_t i = 0; i < kept.size(); i++)
+        if (kept[i].id == id) {
+            kept[i] = std::move(kept.back());
+            kept.pop_back();
+            return;
+        }
+}
+
+// The GL state Init sets up, which a lost context loses too.
+void SetUpState() {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendEquation(GL_FUNC_ADD);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glEnable(GL_CULL_FACE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl::ClearDepth(1.0);
+
+    glUseProgram(state.program);
+    glUniform1i(state.locTexture0, 0);
+    glUniform4f(state.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
 }  // namespace
 
 bool Init(int width, int height) {
@@ -199,27 +370,12 @@ bool Init(int width, int height) {
 
     state.program = BuildProgram();
     if (state.program == 0) return false;
-    state.locMvp = glGetUniformLocation(state.program, "mvp");
-    state.locColDiffuse = glGetUniformLocation(state.program, "colDiffuse");
-    state.locTexture0 = glGetUniformLocation(state.program, "texture0");
-    for (int &loc : state.shaderLocs) loc = -1;
-    // raylib's location slots: 0 position, 1 texcoord01, 3 normal, 5 colour, 6 mvp, 15 colDiffuse, 25 map diffuse.
-    state.shaderLocs[0] = kAttrPosition;
-    state.shaderLocs[1] = kAttrTexcoord;
-    state.shaderLocs[3] = kAttrNormal;
-    state.shaderLocs[5] = kAttrColor;
-    state.shaderLocs[6] = state.locMvp;
-    state.shaderLocs[15] = state.locColDiffuse;
-    state.shaderLocs[25] = state.locTexture0;
+    LocateUniforms();
     TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader loaded successfully", state.program);
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glGenTextures(1, &state.defaultTexture);
-    glBindTexture(GL_TEXTURE_2D, state.defaultTexture);
+    state.ready = true;  // for the loads below
     const unsigned char white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    state.defaultTexture = LoadTexture(white, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture loaded successfully", state.defaultTexture);
 
     state.vertices = static_cast<Vertex *>(std::malloc(sizeof(Vertex) * kMaxVertices));
@@ -228,6 +384,7 @@ bool Init(int width, int height) {
         std::free(indices);
         std::free(state.vertices);
         state.vertices = nullptr;
+        state.ready = false;
         return false;
     }
     for (int q = 0; q < kMaxQuads; q++) {
@@ -240,40 +397,26 @@ bool Init(int width, int height) {
         i[4] = b + 2;
         i[5] = b + 3;
     }
-    glGenVertexArrays(1, &state.vao);
-    glBindVertexArray(state.vao);
-    glGenBuffers(1, &state.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, state.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_DYNAMIC_DRAW);
-    glEnableVertexAttribArray(kAttrPosition);
-    glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, x));
-    glEnableVertexAttribArray(kAttrTexcoord);
-    glVertexAttribPointer(kAttrTexcoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void *)offsetof(Vertex, u));
-    glEnableVertexAttribArray(kAttrColor);
-    glVertexAttribPointer(kAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void *)offsetof(Vertex, r));
-    glGenBuffers(1, &state.ebo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(unsigned short) * kMaxQuads * 6, indices, GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    // The vertices are written whole at each flush; the indices never change.
+    VertexArrayObject batch;
+    batch.buffers[0] = BufferObject{0, GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW, sizeof(Vertex) * kMaxVertices, {}};
+    batch.buffers[1] =
+        BufferObject{0, GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW, sizeof(unsigned short) * kMaxQuads * 6, {}};
+    batch.bufferCount = 2;
+    batch.attributes[0] = {kAttrPosition, 0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, x)};
+    batch.attributes[1] = {kAttrTexcoord, 0, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, u)};
+    batch.attributes[2] = {kAttrColor, 0, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, r)};
+    batch.attributeCount = 3;
+    const void *const data[] = {nullptr, indices};
+    MakeVertexArray(batch, data);
+    state.vao = batch.id;
+    state.vbo = batch.buffers[0].id;
+    state.ebo = batch.buffers[1].id;
     std::free(indices);
     TraceLog(LOG_INFO, "RLGL: Render batch vertex buffers loaded successfully in VRAM (GPU)");
 
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBlendEquation(GL_FUNC_ADD);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glEnable(GL_CULL_FACE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl::ClearDepth(1.0);
+    SetUpState();
 
-    glUseProgram(state.program);
-    glUniform1i(state.locTexture0, 0);
-    glUniform4f(state.locColDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
-
-    state.ready = true;
     state.vertexCount = 0;
     state.runCount = 0;
     state.blendMode = BLEND_ALPHA;
@@ -298,7 +441,42 @@ void Close() {
     TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader unloaded successfully", state.program);
     glDeleteTextures(1, &state.defaultTexture);
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture unloaded successfully", state.defaultTexture);
-    state = BatchState{};
+    state = BatchState{};  // with whatever was kept of the objects the program left loaded
+}
+
+bool Restore() {
+    if (!state.ready) return true;
+    bool ok = BuildProgram(state.program) != 0;
+    if (ok) LocateUniforms();
+    for (const VertexArrayObject &v : state.kept.vertexArrays) {
+        const void *data[kMostBuffers];
+        for (int i = 0; i < v.bufferCount; i++)
+            data[i] = v.buffers[i].bytes.empty() ? nullptr : v.buffers[i].bytes.data();
+        FillVertexArray(v, data);
+    }
+    for (const TextureObject &t : state.kept.textures) FillTexture(t, t.pixels.empty() ? nullptr : t.pixels.data());
+    for (const FramebufferObject &fb : state.kept.framebuffers) {
+        FillFramebuffer(fb);
+        ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    SetUpState();
+    ApplyBlendMode(state.blendMode);
+    if (state.in3D) glEnable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    glViewport(0, 0, state.width, state.height);
+    // Waits for the uploads here, before the back end resumes the clock: else the first frame back's
+    // draw waits for them, and the frame after it counts that time as play.
+    unsigned char pixel[4];
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    if (ok) {
+        TraceLog(LOG_INFO, "GL: Context restored: %i textures, %i vertex arrays, %i framebuffers made again",
+                 (int)state.kept.textures.size(), (int)state.kept.vertexArrays.size(),
+                 (int)state.kept.framebuffers.size());
+    } else {
+        TraceLog(LOG_WARNING, "GL: Context restored, but not every object could be made again");
+    }
+    return ok;
 }
 
 bool Ready() { return state.ready; }
@@ -427,25 +605,21 @@ void SetScreenSize(int width, int height) {
 bool LoadFramebuffer(int width, int height, unsigned &colour, unsigned &depth, unsigned &framebuffer) {
     colour = depth = framebuffer = 0;
     if (!state.ready || width <= 0 || height <= 0) return false;
-    colour = LoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
-    GLuint ids[2] = {0, 0};
-    glGenRenderbuffers(1, &ids[0]);
-    glBindRenderbuffer(GL_RENDERBUFFER, ids[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &ids[1]);
-    glBindFramebuffer(GL_FRAMEBUFFER, ids[1]);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, ids[0]);
-    const bool complete = colour != 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    FramebufferObject fb{0, LoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8), 0, width, height};
+    glGenRenderbuffers(1, &fb.depth);
+    glGenFramebuffers(1, &fb.id);
+    FillFramebuffer(fb);
+    const bool complete = fb.colour != 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
-    depth = ids[0];
-    framebuffer = ids[1];
     if (!complete) {
-        UnloadFramebuffer(colour, depth, framebuffer);
-        colour = depth = framebuffer = 0;
+        UnloadFramebuffer(fb.colour, fb.depth, fb.id);
+        return false;
     }
-    return complete;
+    if (backend::kContextCanBeLost) state.kept.framebuffers.push_back(fb);
+    colour = fb.colour;
+    depth = fb.depth;
+    framebuffer = fb.id;
+    return true;
 }
 
 void UnloadFramebuffer(unsigned colour, unsigned depth, unsigned framebuffer) {
@@ -454,6 +628,7 @@ void UnloadFramebuffer(unsigned colour, unsigned depth, unsigned framebuffer) {
     UnloadTexture(colour);
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
     if (depth != 0) glDeleteRenderbuffers(1, &depth);
+    Forget(state.kept.framebuffers, framebuffer);
 }
 
 void BindFramebuffer(unsigned framebuffer, int width, int height) {
@@ -471,6 +646,7 @@ void BindFramebuffer(unsigned framebuffer, int width, int height) {
 void SetTextureSampling(unsigned id, int filter, int wrap) {
     if (!state.ready || id == 0) return;
     Flush();  // quads already queued keep the sampling they were drawn with
+    TextureObject *kept = KeptTexture(id);
     glBindTexture(GL_TEXTURE_2D, id);
     if (filter >= 0) {
         // Mipmapped filters need levels these textures do not have: trilinear and anisotropic
@@ -478,6 +654,7 @@ void SetTextureSampling(unsigned id, int filter, int wrap) {
         const GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        if (kept) kept->minFilter = kept->magFilter = f;
     }
     if (wrap >= 0) {
         GLint w = GL_REPEAT;
@@ -485,6 +662,7 @@ void SetTextureSampling(unsigned id, int filter, int wrap) {
         if (wrap == TEXTURE_WRAP_MIRROR_REPEAT) w = GL_MIRRORED_REPEAT;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+        if (kept) kept->wrap = w;
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -505,32 +683,23 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
         FormatFor(format, f);
     }
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const unsigned char *level = static_cast<const unsigned char *>(pixels);
-    int w = width, h = height, bpp = pixel::FormatSize(format);
-    for (int i = 0; i < mipmaps; i++) {
-        glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
-        if (level) level += (size_t)w * h * bpp;
-        w = w > 1 ? w / 2 : 1;
-        h = h > 1 ? h / 2 : 1;
-    }
-    if (f.grey || f.greyAlpha) gl::SetGreySwizzle(f.greyAlpha);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps - 1);
+    TextureObject t;
+    t.width = width;
+    t.height = height;
+    t.format = format;
+    t.mipmaps = mipmaps;
     if (mipmaps > 1) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        t.magFilter = GL_LINEAR;
+        t.minFilter = GL_LINEAR_MIPMAP_LINEAR;
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenTextures(1, &t.id);
+    FillTexture(t, pixels);
+    if (backend::kContextCanBeLost && t.id != 0) {
+        t.pixels = CopyOf(pixels, pixel::ChainPixels(width, height, mipmaps) * pixel::FormatSize(format));
+        state.kept.textures.push_back(std::move(t));
+    }
     std::free(widened);
-    return id;
+    return t.id;
 }
 
 unsigned LoadTexture(const void *pixels, int width, int height, int format) {
@@ -546,45 +715,51 @@ void UnloadTexture(unsigned id) {
             break;
         }
     glDeleteTextures(1, &id);
+    Forget(state.kept.textures, id);
 }
 
 void UploadMesh(Mesh *mesh) {
     if (!state.ready || !mesh || mesh->vaoId != 0 || !mesh->vertices || mesh->vertexCount <= 0) return;
     if (!mesh->vboId) mesh->vboId = static_cast<unsigned *>(std::calloc(7, sizeof(unsigned)));
     if (!mesh->vboId) return;
-    GLuint vao = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    auto attribute = [&](int slot, GLuint loc, const void *data, int components, GLenum type, size_t size,
+    // One buffer per attribute the mesh has, then its indices; vboId's slots as raylib numbers them.
+    VertexArrayObject v;
+    const void *data[kMostBuffers];
+    int slots[kMostBuffers];
+    auto attribute = [&](int slot, GLuint loc, const void *values, int components, GLenum type, size_t size,
                          bool normalised) {
-        GLuint vbo = 0;
-        glGenBuffers(1, &vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(size * components * mesh->vertexCount), data, GL_STATIC_DRAW);
-        glVertexAttribPointer(loc, components, type, normalised ? GL_TRUE : GL_FALSE, 0, nullptr);
-        glEnableVertexAttribArray(loc);
-        mesh->vboId[slot] = vbo;
+        if (!values) return;
+        const int b = v.bufferCount++;
+        v.buffers[b] =
+            BufferObject{0, GL_ARRAY_BUFFER, GL_STATIC_DRAW, (GLsizeiptr)(size * components * mesh->vertexCount), {}};
+        v.attributes[v.attributeCount++] = {loc, b, components, type, normalised, 0, 0};
+        data[b] = values;
+        slots[b] = slot;
     };
     attribute(0, kAttrPosition, mesh->vertices, 3, GL_FLOAT, sizeof(float), false);
-    if (mesh->texcoords) attribute(1, kAttrTexcoord, mesh->texcoords, 2, GL_FLOAT, sizeof(float), false);
-    if (mesh->normals) attribute(2, kAttrNormal, mesh->normals, 3, GL_FLOAT, sizeof(float), false);
-    if (mesh->colors) attribute(3, kAttrColor, mesh->colors, 4, GL_UNSIGNED_BYTE, 1, true);
+    attribute(1, kAttrTexcoord, mesh->texcoords, 2, GL_FLOAT, sizeof(float), false);
+    attribute(2, kAttrNormal, mesh->normals, 3, GL_FLOAT, sizeof(float), false);
+    attribute(3, kAttrColor, mesh->colors, 4, GL_UNSIGNED_BYTE, 1, true);
     if (mesh->indices) {
-        GLuint ebo = 0;
-        glGenBuffers(1, &ebo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)(sizeof(unsigned short) * 3 * mesh->triangleCount),
-                     mesh->indices, GL_STATIC_DRAW);
-        mesh->vboId[6] = ebo;
+        const int b = v.bufferCount++;
+        v.buffers[b] = BufferObject{0,
+                                    GL_ELEMENT_ARRAY_BUFFER,
+                                    GL_STATIC_DRAW,
+                                    (GLsizeiptr)(sizeof(unsigned short) * 3 * mesh->triangleCount),
+                                    {}};
+        data[b] = mesh->indices;
+        slots[b] = 6;
     }
-    glBindVertexArray(0);
-    mesh->vaoId = vao;
-    TraceLog(LOG_INFO, "VAO: [ID %u] Mesh uploaded successfully to VRAM (GPU)", vao);
+    MakeVertexArray(v, data);
+    for (int b = 0; b < v.bufferCount; b++) mesh->vboId[slots[b]] = v.buffers[b].id;
+    mesh->vaoId = v.id;
+    TraceLog(LOG_INFO, "VAO: [ID %u] Mesh uploaded successfully to VRAM (GPU)", v.id);
 }
 
 void UnloadMesh(Mesh *mesh) {
     if (!state.ready || !mesh) return;
     if (mesh->vaoId != 0) {
+        Forget(state.kept.vertexArrays, mesh->vaoId);
         glDeleteVertexArrays(1, &mesh->vaoId);
         TraceLog(LOG_INFO, "VAO: [ID %u] Unloaded vertex array data from VRAM (GPU)", mesh->vaoId);
         mesh->vaoId = 0;

@@ -10,9 +10,9 @@ template <typename T> const void *Address(T *symbol) { return reinterpret_cast<c
 extern const void *const kEverySymbol[];
 const void *const kEverySymbol[] = {
     // The window, its GL context and the frame
-    &backend::kName, &backend::kRenderer, &backend::kExitKeyQuits, Address(&backend::Open), Address(&backend::Close),
-    Address(&backend::Clock), Address(&backend::Present), Address(&backend::WaitForFrame), Address(&backend::Poll),
-    Address(&backend::SetBorderless), Address(&backend::SetMinSize), Address(&WaitTime),
+    &backend::kName, &backend::kRenderer, &backend::kExitKeyQuits, &backend::kContextCanBeLost, Address(&backend::Open),
+    Address(&backend::Close), Address(&backend::Clock), Address(&backend::Present), Address(&backend::WaitForFrame),
+    Address(&backend::Poll), Address(&backend::SetBorderless), Address(&backend::SetMinSize), Address(&WaitTime),
     // Input
     Address(&backend::StartInput), Address(&backend::StopInput), Address(&SetMousePosition), Address(&ShowCursor),
     Address(&HideCursor), Address(&DisableCursor), Address(&EnableCursor), Address(&SetGamepadMappings),

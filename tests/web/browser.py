@@ -135,9 +135,11 @@ class Browser:
     # --- the game's page -------------------------------------------------------------------
 
     def open(self, url, page='index.html'):
-        """Opens the page with its test hook and waits for the game's first frames."""
+        """Opens the page with its test hook and waits for the game's first frames, and for its sounds,
+        which the browser decodes meanwhile."""
         self.driver.get(url + page + '?test')
         self.wait_for(lambda: self.hook('frame') or 0, lambda f: f >= 2, 'the game never drew a frame')
+        self.wait_for(lambda: self.hook('decoding'), lambda n: not n, 'the sounds were never decoded')
         self.mouse_at = None
 
     def hook(self, field):
@@ -195,7 +197,7 @@ class Browser:
             self.mouse('mouseMoved', x + dx * i / steps, y + dy * i / steps)
 
     KEYS = {'w': ('KeyW', 'w', 87), 'space': ('Space', ' ', 32), 'escape': ('Escape', 'Escape', 27),
-            'f9': ('F9', 'F9', 120)}
+            'f9': ('F9', 'F9', 120), 'f11': ('F11', 'F11', 122)}
 
     def key(self, name, kind):
         code, key, vk = self.KEYS[name]

@@ -18,6 +18,7 @@ namespace backend {
 const char *const kName = "NULL (no window, no sound)";
 const char *const kRenderer = "null";
 const bool kExitKeyQuits = true;
+const bool kContextCanBeLost = false;
 
 bool Open(int width, int height, const char *, unsigned int, WindowSize &size) {
     if (width <= 0) width = 800;  // no display to take a size from

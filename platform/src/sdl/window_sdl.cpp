@@ -82,6 +82,7 @@ namespace backend {
 const char *const kName = "DESKTOP (SDL)";
 const char *const kRenderer = "OpenGL";
 const bool kExitKeyQuits = true;
+const bool kContextCanBeLost = false;
 
 // Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
 bool Open(int width, int height, const char *title, unsigned int flags, WindowSize &size) {

@@ -1,0 +1,158 @@
+// The page's window (window_web.cpp is its C side): the canvas and its WebGL context, the frame
+// wait, the page's title, visibility and fullscreen.
+// kize.window: the context (emscripten's record of it) and its canvas, the animation frame the last
+// frame was shown on, whether the page was hidden or the context given back since the last poll,
+// the layer shown over the canvas while the context is lost, and the listeners to remove.
+// A lost context (a phone reclaiming memory, a GPU reset) holds the frame wait (kize.hold.context)
+// under a "Graphics reset" layer until the browser gives it back; then every GL object is given a
+// new, empty one under the same number (gl_objects.js) for the poll to fill (batch::Restore).
+/* global kizeReviveGl, kizeWindowNextFrame */
+mergeInto(LibraryManager.library, {
+    kize_window_install: function(contextHandle, lostText) {
+        const context = GL.getContext(contextHandle), canvas = context.GLctx.canvas;
+        const w = kize.window = {
+            context: context, canvas: canvas, shownAt: undefined, wasHidden: false, restored: false, listeners: [],
+        };
+        function listen(target, type, fn) {
+            target.addEventListener(type, fn);
+            w.listeners.push([target, type, fn]);
+        }
+        // Placed and styled as the pause layer (input.js), above it: nothing plays while either shows.
+        // Opaque: a lost context's canvas shows nothing worth seeing.
+        const layer = w.layer = document.createElement('div');
+        layer.className = 'kize-context';
+        layer.textContent = UTF8ToString(lostText);
+        layer.style.cssText = 'position:fixed;display:none;z-index:3;align-items:center;justify-content:center;' +
+            'background:#000;color:#9c9;font:bold 20px monospace;user-select:none;';
+        (canvas.parentElement || document.body).appendChild(layer);
+        function place() {
+            const r = canvas.getBoundingClientRect();
+            Object.assign(layer.style, {
+                left: r.left + 'px', top: r.top + 'px', width: r.width + 'px', height: r.height + 'px',
+            });
+        }
+        w.lost = function(e) {
+            if (e) e.preventDefault();  // without it the browser never gives the context back
+            if (kize.hold.context) return;
+            // Let go of what is held (its release would be dropped while the game holds).
+            if (kize.input) kize.input.push(kize.input.codes.blur);
+            kize.hold.context = true;
+            w.restored = false;
+            layer.style.display = 'flex';
+            place();
+        };
+        listen(canvas, 'webglcontextlost', w.lost);
+        listen(canvas, 'webglcontextrestored', function() {
+            kizeReviveGl(context);
+            w.restored = true;
+            kize.hold.context = false;  // the layer goes on the next animation frame (kizeWindowNextFrame)
+        });
+        // Animation frames stop while the page is hidden, so a hidden game is paused there; the poll hears of it.
+        listen(document, 'visibilitychange', function() { if (document.hidden) w.wasHidden = true; });
+        listen(window, 'resize', function() { if (kize.hold.context) place(); });
+        listen(window, 'scroll', function() { if (kize.hold.context) place(); });
+        w.nextFrame = kizeWindowNextFrame;
+    },
+    kize_window_install__deps: ['$kize', '$GL', '$kizeReviveGl', '$kizeWindowNextFrame'],
+    kize_window_install__sig: 'vii',
+
+    kize_window_remove: function() {
+        const w = kize.window;
+        if (!w) return;
+        w.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+        w.layer.remove();
+        kize.hold.context = false;
+        kize.window = null;
+    },
+    kize_window_remove__deps: ['$kize'],
+    kize_window_remove__sig: 'v',
+
+    // Resolves on the browser's next animation frame at least `minIntervalMs` after the one the
+    // last frame was shown on (0: the very next one), once nothing holds the game: a reason in
+    // kize.hold (a lost context here, a lost pointer lock in input.js), or a context found lost
+    // before its event came. Comparing the frames' own timestamps, not the time of the request,
+    // keeps a 60 Hz display at every frame whatever the jitter. Resolves to 1 if it held, so that
+    // the poll does not count the time held.
+    $kizeWindowNextFrame: function(minIntervalMs) {
+        const w = kize.window;
+        return new Promise(function(resolve) {
+            let held = false;
+            function tick(now) {
+                if (w.context.GLctx.isContextLost()) w.lost();
+                // Gone with the hold, on an animation frame: the frame drawn next replaces it at once,
+                // or, if the game still holds (the pointer pause), that layer shows what to do.
+                if (!kize.hold.context) w.layer.style.display = 'none';
+                const holding = Object.values(kize.hold).some(Boolean);
+                held = held || holding;
+                if (holding || (w.shownAt !== undefined && now - w.shownAt < minIntervalMs)) {
+                    requestAnimationFrame(tick);
+                    return;
+                }
+                w.shownAt = now;
+                hookResumed();  // the yield's cost starts here
+                resolve(held ? 1 : 0);
+            }
+            requestAnimationFrame(tick);
+        });
+    },
+    $kizeWindowNextFrame__deps: ['$kize', '$hookResumed'],
+
+    // Once after the context came back: the poll makes the GL objects again.
+    kize_window_take_restored: function() {
+        const w = kize.window;
+        if (!w || !w.restored) return 0;
+        w.restored = false;
+        return 1;
+    },
+    kize_window_take_restored__deps: ['$kize'],
+    kize_window_take_restored__sig: 'i',
+
+    kize_window_take_hidden: function() {
+        const w = kize.window;
+        if (!w || !w.wasHidden) return 0;
+        w.wasHidden = false;
+        return 1;
+    },
+    kize_window_take_hidden__deps: ['$kize'],
+    kize_window_take_hidden__sig: 'i',
+
+    // Tells the page (Module.onFirstFrame, if it has one) that the first frame is on screen.
+    kize_window_announce_first_frame: function() {
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    },
+    kize_window_announce_first_frame__sig: 'v',
+
+    kize_window_set_title: function(title) {
+        document.title = UTF8ToString(title);
+    },
+    kize_window_set_title__sig: 'vi',
+
+    // In fullscreen (the canvas, or an element holding it, as the page's touch controls do) the
+    // drawing buffer takes the screen's device pixels, so the game scales its picture sharply
+    // itself; outside it the page scales the logical size. Returns the size wanted, w << 16 | h.
+    kize_window_wanted_size: function(width, height) {
+        const w = kize.window, full = document.fullscreenElement;
+        if (!w || !full || !(full === w.canvas || full.contains(w.canvas))) return (width << 16) | height;
+        const r = w.canvas.getBoundingClientRect();
+        const dpr = window.devicePixelRatio || 1;
+        const cw = Math.max(1, Math.min(0x7fff, Math.round(r.width * dpr)));
+        const ch = Math.max(1, Math.min(0xffff, Math.round(r.height * dpr)));
+        return (cw << 16) | ch;
+    },
+    kize_window_wanted_size__deps: ['$kize'],
+    kize_window_wanted_size__sig: 'iii',
+
+    // The Fullscreen API, on the canvas. A browser grants it only shortly after a key or a click,
+    // which the poll of the frame after that key is; Escape leaves it as the browser does.
+    kize_window_toggle_fullscreen: function() {
+        const w = kize.window;
+        if (!w) return;
+        if (document.fullscreenElement) {
+            document.exitFullscreen().catch(function() {});
+        } else if (w.canvas.requestFullscreen) {
+            w.canvas.requestFullscreen().catch(function(e) { console.log('Fullscreen refused: ' + e.message); });
+        }
+    },
+    kize_window_toggle_fullscreen__deps: ['$kize'],
+    kize_window_toggle_fullscreen__sig: 'v',
+});
