@@ -1,7 +1,8 @@
 """Figures of the web build in headless Chromium: download size, navigation to the first title
-frame step by step, and on the title screen the frames per second shown, frame pacing, and the
-browser's CPU split by process over a fixed number of frames. Also takes the page's picture for
-the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
+frame step by step (and, from the test hook, what comes in the seconds after it: the audio context,
+the sounds decoded, the longest frame), and on the title screen the frames per second shown, frame
+pacing, and the browser's CPU split by process over a fixed number of frames. Also takes the page's
+picture for the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
 that a busy machine weighs on all of them alike, and prints the load average with each figure.
 With --floor, the floor is measured in turn with them: the same page with nothing of the game, its
 canvas given a WebGL 2 context with the game's attributes and cleared on every animation frame; its
@@ -116,14 +117,18 @@ STEPS = [
     ('kize.wasm received', 'resource', 'kize.wasm'),
     ('wasm compiled, runtime started, main entered', 'log', 'Initializing raylib'),
     ('WebGL 2 context, shader, font (InitWindow)', 'log', 'FONT: Default font loaded'),
-    ('Web Audio context (InitAudioDevice)', 'log', 'AUDIO: Device initialized'),
+    # InitAudioDevice made the AudioContext, and LoadSound waited for each decodeAudioData, until
+    # both went after the first frame (the rows after it, from the test hook, show when they came).
+    ('InitAudioDevice (Web Audio context, if made)', 'log', 'AUDIO: Device initialized'),
     ('six PNGs decoded (stb_image) and uploaded', 'log', 'IMAGE: Data loaded successfully (32x32'),
-    ('inicio.mp3 decoded (decodeAudioData)', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
-    ('morte.mp3 decoded', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
-    ('kill.mp3 decoded, the rest of start-up', 'log', 'TIMER: Target time per frame'),
+    ('inicio.mp3 loaded (decoded, or its decode begun)', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
+    ('morte.mp3 loaded', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
+    ('kill.mp3 loaded, the rest of start-up', 'log', 'TIMER: Target time per frame'),
 ]
+AFTER_FIRST_FRAME_MS = 3000  # how long after the first frame the page is watched
 FLOOR_STEPS = [
     ('index.html received', 'resource', 'index.html'),
+    ('kize.js received (the floor script)', 'resource', 'kize.js'),
     ('WebGL 2 context made (page script)', 'log', 'floor: WebGL 2 context made'),
 ]
 
@@ -135,6 +140,15 @@ def first_frame_once(server, steps=STEPS):
     try:
         b.open(server.url)
         total = b.js('return Module.firstFrameAt')
+        # What came after the first frame, from the test hook: the audio context made (why, and how
+        # long it held the page), the sounds decoded, and the longest frame meanwhile.
+        b.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1], until = Module.firstFrameAt + arguments[0];
+            (function check() { if (performance.now() >= until) done(); else setTimeout(check, 100); })();''',
+                                      AFTER_FIRST_FRAME_MS)
+        after = b.js('const t = (Module.kize && Module.kize.test) || {};'
+                     'return { made: t.audioMade || null, decodedAt: t.decodedAt || null,'
+                     '         frameTimes: (t.frameTimes || []).slice(1) };')
         origin = b.js('return performance.timeOrigin')
         log = [(e['timestamp'] - origin, e['message']) for e in b.console()]
         resources = b.js('const r = {};'
@@ -150,7 +164,7 @@ def first_frame_once(server, steps=STEPS):
             times.append(next((t for name, t in resources.items() if name.startswith(marker)), None))
         else:
             times.append(next((t for t, m in log if marker in m), None))
-    return total, times
+    return total, times, after
 
 
 def print_first_frame(root, results, steps=STEPS):
@@ -171,9 +185,36 @@ def print_first_frame(root, results, steps=STEPS):
         tooks = [at(r) - before(r) for r in results if at(r) is not None and before(r) is not None]
         print(f'  {name:50} {med(ats):8.0f} {med(tooks):8.0f}')
     totals = [r[0] for r in results]
-    runs_load = ', '.join(f'{r[2]:.1f}' for r in results)
+    runs_load = ', '.join(f'{r[3]:.1f}' for r in results)
     print(f'total: median {med(totals):.0f} [{min(totals):.0f} .. {max(totals):.0f}] over {len(totals)} runs; '
           f'load average during the runs {runs_load}')
+    # Up to kize.js the game's page and the floor are the same page, whose first text layout in a
+    # fresh browser takes 0.4-1.3 s at random: the time from there is the pages' own.
+    js = next(i for i, step in enumerate(steps) if step[2] == 'kize.js')
+    since = [r[0] - r[1][js] for r in results if r[1][js] is not None]
+    if since:
+        print(f'from kize.js received to the first frame: median {med(since):.0f} '
+              f'[{min(since):.0f} .. {max(since):.0f}]')
+    print_after_first_frame(results)
+
+
+def print_after_first_frame(results):
+    """What the test hook saw in the AFTER_FIRST_FRAME_MS after the first frame: when the audio
+    context was made (ms from navigation start), how long making it held the page, and why; when
+    the last sound was decoded; the longest frame (GetFrameTime, or the floor's own frame times)."""
+    print(f'  {"after the first frame (test hook), medians":50} {"at":>8} {"took":>8}')
+    made = [r[2]['made'] for r in results if r[2]['made']]
+    if made:
+        whys = ', '.join(sorted({m['why'] for m in made}))
+        print(f'  {"audio context made (" + whys + ")":50} {med([m["at"] for m in made]):8.0f} '
+              f'{med([m["ms"] for m in made]):8.0f}')
+    decoded = [max(r[2]['decodedAt']) for r in results if r[2]['decodedAt']]
+    if decoded:
+        print(f'  {"last sound decoded":50} {med(decoded):8.0f}')
+    longest = [1000 * max(r[2]['frameTimes']) for r in results if r[2]['frameTimes']]
+    if longest:
+        print(f'  {f"longest frame in the {AFTER_FIRST_FRAME_MS / 1000:.0f} s after the first":50} {"":8} '
+              f'{med(longest):8.0f}  (runs: {", ".join(f"{v:.0f}" for v in longest)})')
 
 
 def wait_frames(b, n):
@@ -296,8 +337,9 @@ def main():
             for i, server in enumerate(servers):
                 if args.skip != 'start':
                     l0 = load()
-                    total, times = first_frame_once(server, FLOOR_STEPS if floor_dir and i == len(servers) - 1 else STEPS)
-                    starts[i].append((total, times, (l0 + load()) / 2))
+                    steps = FLOOR_STEPS if floor_dir and i == len(servers) - 1 else STEPS
+                    total, times, after = first_frame_once(server, steps)
+                    starts[i].append((total, times, after, (l0 + load()) / 2))
                 if args.skip != 'pacing':
                     paces[i].append(pacing_once(server, args.frames, args.picture if run == 0 and i == 0 else None))
     finally:

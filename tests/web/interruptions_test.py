@@ -145,7 +145,7 @@ class Interruptions(PageCase):
 
         # Mouse motion and a pad's trigger are no gesture to the browser: a kill made with them
         # asks for its sound while the audio is stopped.
-        self.b.js('Module.kizeAudio.ctx.suspend()')
+        self.b.js('Module.kize.audio.ctx.suspend()')
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'suspended', 'the audio never stopped')
         sounds = self.b.hook('sounds')
         started = len(sounds)

@@ -1,21 +1,30 @@
-// Sounds through Web Audio: one AudioBuffer per sound, one voice per sound (PlaySound restarts
-// it), the browser's own MP3 decoder. Browsers keep audio silent until the page has had a
-// gesture, so the context is resumed by the first key, click or tap. A tap counts as a gesture only
-// as the finger lifts (touchend), not as it lands. A browser may stop a running context again (a
-// call, a hidden tab: 'suspended' or 'interrupted'); the next gesture resumes it, and a sound asked
-// for while it is stopped is dropped rather than started late with the others.
+// Sounds through Web Audio: the C side of js/audio.js, which keeps one AudioBuffer per sound and one
+// voice per sound (PlaySound restarts it). The AudioContext is made after the first frame (or at a
+// gesture or a sound that comes first), so that it never holds the first frame, and a sound whose
+// MP3 the browser is still decoding (mp3_browser.cpp) plays from its start once decoded. What a
+// program reads is as if the device were opened here: browsers keep audio silent until the first
+// key, click or tap anyway.
 #include "internal.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 struct rAudioBuffer {
-    int id;  // index into the page's table of AudioBuffers
+    int id;  // the sound's number in js/audio.js
     unsigned frames;
 };
+
+// The page's side (js/audio.js).
+extern "C" {
+int kize_audio_open(int rate, int when);
+void kize_audio_close();
+int kize_audio_sound_of_decode(const void *waveData, unsigned frames, unsigned channels, unsigned rate);
+int kize_audio_sound_create(const float *pcm, int frames, int rate);
+void kize_audio_unload(int id);
+void kize_audio_play(int id, float gain);
+void kize_audio_stop(int id);
+int kize_audio_playing(int id);
+}
 
 namespace {
 
@@ -24,117 +33,17 @@ constexpr int kDeviceChannels = 2;
 // raylib 5.0's pan law at the default pan 0.5: both channels scaled by 0.5·p·(3 − p²) = 0.6875.
 constexpr float kCentreGain = 0.6875f;
 
+// When js/audio.js makes the AudioContext.
+enum MakeContext {
+    kNow = 0,              // no window, so no first frame to wait for
+    kSoon = 1,             // the first frame is past
+    kAfterFirstFrame = 2,  // the usual case: InitAudioDevice between InitWindow and the first frame
+};
+
 struct AudioState {
     bool ready = false;
 };
 AudioState state;
-
-// clang-format off
-EM_JS(int, JsOpenAudio, (int rate), {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    let ctx;
-    try { ctx = new Context({ sampleRate: rate, latencyHint: 'interactive' }); } catch (e) { return 0; }
-    // Sums that leave [-1, 1] are brought down instead of clipped; below the threshold the sum is exact.
-    const limiter = ctx.createDynamicsCompressor();
-    limiter.threshold.value = -0.1;
-    limiter.knee.value = 0;
-    limiter.ratio.value = 20;
-    limiter.attack.value = 0.0015;
-    limiter.release.value = 0.05;
-    limiter.connect(ctx.destination);
-    // ran: the context has run once; resuming: a gesture asked it to run, and it soon will.
-    const a = Module.kizeAudio = { ctx: ctx, out: limiter, sounds: [], ran: false, resuming: false };
-    a.resume = function() {
-        if (ctx.state !== 'suspended' && ctx.state !== 'interrupted') return;
-        a.resuming = true;
-        const done = function() { a.resuming = false; };
-        ctx.resume().then(done, done);
-    };
-    ctx.onstatechange = function() { if (ctx.state === 'running') a.ran = true; };
-    ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-        window.addEventListener(type, a.resume, true);
-    });
-    return 1;
-});
-
-EM_JS(void, JsCloseAudio, (), {
-    const a = Module.kizeAudio;
-    if (!a) return;
-    ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-        window.removeEventListener(type, a.resume, true);
-    });
-    a.sounds.forEach(function(s) { if (s && s.voice) { try { s.voice.stop(); } catch (e) {} } });
-    a.ctx.close();
-    Module.kizeAudio = null;
-});
-
-EM_JS(char *, JsSampleRateText, (), {
-    const a = Module.kizeAudio;
-    return stringToNewUTF8(a ? String(a.ctx.sampleRate) : '0');
-});
-
-// Interleaved float32 stereo frames at the device rate become one AudioBuffer; returns its id.
-EM_JS(int, JsCreateSound, (const float *data, int frames, int rate), {
-    const a = Module.kizeAudio;
-    const buffer = a.ctx.createBuffer(2, frames, rate);
-    const l = buffer.getChannelData(0), r = buffer.getChannelData(1);
-    const src = HEAPF32.subarray(data >> 2, (data >> 2) + frames * 2);
-    for (let i = 0; i < frames; i++) { l[i] = src[2 * i]; r[i] = src[2 * i + 1]; }
-    let id = a.sounds.indexOf(null);
-    if (id < 0) id = a.sounds.length;
-    a.sounds[id] = { buffer: buffer, voice: null, playing: false };
-    return id;
-});
-
-EM_JS(void, JsUnloadSound, (int id), {
-    const a = Module.kizeAudio;
-    if (!a || !a.sounds[id]) return;
-    if (a.sounds[id].voice) { try { a.sounds[id].voice.stop(); } catch (e) {} }
-    a.sounds[id] = null;
-});
-
-EM_JS(void, JsPlaySound, (int id, float gain), {
-    const a = Module.kizeAudio;
-    const s = a && a.sounds[id];
-    if (!s) return;
-    const hook = Module.kize.test;
-    // While the browser holds the context stopped, a voice would start only when it runs again, with
-    // every other one asked for meanwhile. Before the first run, sounds wait for the first gesture.
-    if (a.ran && a.ctx.state !== 'running' && !a.resuming) {
-        if (hook) (hook.soundsDropped = hook.soundsDropped || []).push({ sound: id, state: a.ctx.state });
-        return;
-    }
-    if (s.voice) { s.voice.onended = null; try { s.voice.stop(); } catch (e) {} }
-    const voice = a.ctx.createBufferSource();
-    voice.buffer = s.buffer;
-    const g = a.ctx.createGain();
-    g.gain.value = gain;
-    voice.connect(g);
-    g.connect(a.out);
-    voice.onended = function() { if (s.voice === voice) { s.playing = false; s.voice = null; } };
-    voice.start();
-    s.voice = voice;
-    s.playing = true;
-    if (hook) hook.sounds.push({ sound: id, frames: s.buffer.length, at: a.ctx.currentTime, state: a.ctx.state });
-});
-
-EM_JS(void, JsStopSound, (int id), {
-    const a = Module.kizeAudio;
-    const s = a && a.sounds[id];
-    if (!s || !s.voice) return;
-    s.voice.onended = null;
-    try { s.voice.stop(); } catch (e) {}
-    s.voice = null;
-    s.playing = false;
-});
-
-EM_JS(int, JsSoundPlaying, (int id), {
-    const a = Module.kizeAudio;
-    const s = a && a.sounds[id];
-    return s && s.playing ? 1 : 0;
-});
-// clang-format on
 
 // The wave as interleaved float32 stereo at its own rate; Web Audio resamples on playback.
 float *ToStereoFloat(const Wave &w) {
@@ -155,17 +64,17 @@ void InitAudioDevice(void) {
         TraceLog(LOG_WARNING, "AUDIO: Device already initialized");
         return;
     }
-    if (!JsOpenAudio(kDeviceRate)) {
+    const MakeContext when = !core::Ready() ? kNow : timing::FrameCount() == 0 ? kAfterFirstFrame : kSoon;
+    if (!kize_audio_open(kDeviceRate, when)) {
         TraceLog(LOG_WARNING, "AUDIO: Failed to initialize context: this browser offers no Web Audio");
         return;
     }
     state.ready = true;
-    char *rate = JsSampleRateText();
     TraceLog(LOG_INFO, "AUDIO: Device initialized successfully");
     TraceLog(LOG_INFO, "    > Backend:       Web Audio (starts with the first key, click or tap)");
     TraceLog(LOG_INFO, "    > Channels:      %i", kDeviceChannels);
-    TraceLog(LOG_INFO, "    > Sample rate:   %i -> %s", kDeviceRate, rate);
-    free(rate);
+    // A context asked for a rate runs at exactly that rate (browsers take 8,000 to 96,000 Hz at least).
+    TraceLog(LOG_INFO, "    > Sample rate:   %i -> %i", kDeviceRate, kDeviceRate);
 }
 
 bool IsAudioDeviceReady(void) { return state.ready; }
@@ -175,7 +84,7 @@ void CloseAudioDevice(void) {
         TraceLog(LOG_WARNING, "AUDIO: Device could not be closed, not currently initialized");
         return;
     }
-    JsCloseAudio();
+    kize_audio_close();
     state.ready = false;
     TraceLog(LOG_INFO, "AUDIO: Device closed successfully");
 }
@@ -183,15 +92,23 @@ void CloseAudioDevice(void) {
 Sound LoadSoundFromWave(Wave wave) {
     if (!wave.data) return {};
     if (!wave::CanBecomeSound(wave, state.ready)) return {};
-    float *data = ToStereoFloat(wave);
-    auto *b = data ? new (std::nothrow) rAudioBuffer{-1, wave.frameCount} : nullptr;
-    if (!b) {
-        free(data);
+    auto *b = new (std::nothrow) rAudioBuffer{-1, wave.frameCount};
+    if (b) {
+        // A wave that stands for an MP3 still being decoded takes the decode's buffer when it comes.
+        b->id = kize_audio_sound_of_decode(wave.data, wave.frameCount, wave.channels, wave.sampleRate);
+        if (b->id < 0) {
+            float *data = ToStereoFloat(wave);
+            if (data)
+                b->id =
+                    kize_audio_sound_create(data, static_cast<int>(wave.frameCount), static_cast<int>(wave.sampleRate));
+            free(data);
+        }
+    }
+    if (!b || b->id < 0) {
+        delete b;
         TraceLog(LOG_WARNING, "SOUND: Failed to create buffer");
         return {};
     }
-    b->id = JsCreateSound(data, static_cast<int>(wave.frameCount), static_cast<int>(wave.sampleRate));
-    free(data);
     Sound sound{};
     sound.stream.buffer = b;
     sound.stream.processor = nullptr;
@@ -205,23 +122,23 @@ Sound LoadSoundFromWave(Wave wave) {
 void UnloadSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
     if (!b) return;
-    if (state.ready) JsUnloadSound(b->id);
+    if (state.ready) kize_audio_unload(b->id);
     delete b;
 }
 
 void PlaySound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && state.ready) JsPlaySound(b->id, kCentreGain);
+    if (b && state.ready) kize_audio_play(b->id, kCentreGain);
 }
 
 void StopSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && state.ready) JsStopSound(b->id);
+    if (b && state.ready) kize_audio_stop(b->id);
 }
 
 bool IsSoundPlaying(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    return b && state.ready && JsSoundPlaying(b->id);
+    return b && state.ready && kize_audio_playing(b->id);
 }
 
 }  // extern "C"
