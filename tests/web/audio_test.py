@@ -9,10 +9,9 @@ import os
 import sys
 import unittest
 
-from browser import Browser, PageCase, Server
+from browser import ServedPageCase
 from browser_test import CROSSHAIR
 
-ROOT = None
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 # The game loads these in this order, so they are its sounds 0, 1 and 2.
 SOUNDS = ('inicio.mp3', 'morte.mp3', 'kill.mp3')
@@ -22,17 +21,7 @@ MP3_DELAY_FRAMES = 1105
 RELEASE_DECODES = 'Module.kize.test.heldDecodes.splice(0).forEach(function(finish) { finish(); });'
 
 
-class Audio(PageCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ROOT)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
+class Audio(ServedPageCase):
     def open_holding_decodes(self):
         """Reloads the page with every decode's end held back, once the game draws its title."""
         self.b.driver.get(self.server.url + 'index.html?test&holdDecodes')
@@ -94,5 +83,5 @@ class Audio(PageCase):
 
 
 if __name__ == '__main__':
-    ROOT = sys.argv.pop(1)
+    ServedPageCase.root = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -220,3 +220,19 @@ class PageCase(unittest.TestCase):
     def tearDown(self):
         errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
         self.assertEqual(errors, [], 'errors in the page console')
+
+
+class ServedPageCase(PageCase):
+    """A PageCase whose class serves the page folder `root` (set by the test file from its command
+    line) in a browser of its own."""
+    root = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.root)
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()

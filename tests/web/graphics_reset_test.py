@@ -9,11 +9,10 @@ import sys
 import time
 import unittest
 
-from browser import Browser, PageCase, Server
+from browser import ServedPageCase
 from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull
 from interruptions_test import LIFE, skull_pixels
 
-ROOT = None
 LOST_TEXT = 'Graphics reset \u2014 restoring\u2026'
 HELD_SECONDS = 2  # how long the game is watched without its context for anything moving
 # The frame after the restore against the one before the loss: one frame of play apart, as any two
@@ -59,17 +58,7 @@ def hud(picture, layout):
     return counts, lives
 
 
-class GraphicsReset(PageCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ROOT)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
+class GraphicsReset(ServedPageCase):
     def turn(self, radians):
         self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
 
@@ -211,5 +200,5 @@ class GraphicsReset(PageCase):
 
 
 if __name__ == '__main__':
-    ROOT = sys.argv.pop(1)
+    ServedPageCase.root = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -8,7 +8,7 @@ import os
 import sys
 import unittest
 
-from browser import Browser, PageCase, Server
+from browser import Browser, PageCase, ServedPageCase, Server
 from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, shoot_a_skull, skull, weapon_top
 from gamepad_test import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
 
@@ -441,17 +441,7 @@ class TouchPage(PageCase):
             emulate_phone(self.b, *PHONE)
 
 
-class DesktopPage(PageCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ROOT)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
+class DesktopPage(ServedPageCase):
     def test_the_touch_controls_stay_hidden_with_a_mouse(self):
         hidden = 'const l = document.querySelector(".kize-touch"); return !!l && getComputedStyle(l).display === "none"'
         self.assertTrue(self.b.js(hidden), 'touch controls on a desktop page')
@@ -466,5 +456,5 @@ class DesktopPage(PageCase):
 
 
 if __name__ == '__main__':
-    ROOT = sys.argv.pop(1)
+    ROOT = ServedPageCase.root = sys.argv.pop(1)
     unittest.main(verbosity=2)

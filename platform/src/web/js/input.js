@@ -97,27 +97,16 @@ mergeInto(LibraryManager.library, {
     kize_input_install_pause: function(text) {
         const input = kize.input, canvas = input.canvas, listen = input.listen;
         const p = input.pause = { was: false, locked: false };
-        const layer = p.layer = document.createElement('div');
-        layer.className = 'kize-pause';
-        layer.textContent = UTF8ToString(text);
-        layer.style.cssText = 'position:fixed;display:none;z-index:2;align-items:center;justify-content:center;' +
-            'background:rgba(0,0,0,0.6);color:#9c9;font:bold 20px monospace;cursor:pointer;user-select:none;';
-        (canvas.parentElement || document.body).appendChild(layer);
-        function place() {
-            const r = canvas.getBoundingClientRect();
-            Object.assign(layer.style, {
-                left: r.left + 'px', top: r.top + 'px', width: r.width + 'px', height: r.height + 'px',
-            });
-        }
+        const layer = p.layer = kizeLayer(canvas, listen, 'kize-pause', UTF8ToString(text),
+            'z-index:2;background:rgba(0,0,0,0.6);cursor:pointer;');
         function pause() {
             input.push(input.codes.blur);
             kize.hold.pointer = p.was = true;
-            layer.style.display = 'flex';
-            place();
+            layer.show();
         }
         function resume() {
             kize.hold.pointer = false;
-            layer.style.display = 'none';
+            layer.hide();
         }
         listen(document, 'pointerlockchange', function() {
             // Touch play (the touch's virtual pad plugged in) has no lock to lose.
@@ -126,12 +115,10 @@ mergeInto(LibraryManager.library, {
             else if (p.locked && input.wantLock && !touch) pause();
             p.locked = locked;
         });
-        listen(layer, 'mousedown', function(e) { e.preventDefault(); input.lock(); });
-        listen(layer, 'touchend', function(e) { e.preventDefault(); resume(); });  // play goes on by touch
-        listen(window, 'resize', function() { if (kize.hold.pointer) place(); });
-        listen(window, 'scroll', function() { if (kize.hold.pointer) place(); });
+        listen(layer.element, 'mousedown', function(e) { e.preventDefault(); input.lock(); });
+        listen(layer.element, 'touchend', function(e) { e.preventDefault(); resume(); });  // play goes on by touch
     },
-    kize_input_install_pause__deps: ['$kize'],
+    kize_input_install_pause__deps: ['$kize', '$kizeLayer'],
     kize_input_install_pause__sig: 'vi',
 
     kize_input_remove: function() {

@@ -8,6 +8,33 @@ mergeInto(LibraryManager.library, {
     // is true, and no game time passes meanwhile.
     $kize: { hold: {} },
     $kize__postset: 'Object.assign(kize, Module["kize"] || {}); Module["kize"] = kize;',
+    // A layer over the canvas that says why the game holds (the pause, a graphics reset): hidden
+    // until shown, then over the canvas wherever the page scrolls or resizes it. `listen` keeps the
+    // listeners for the device's removal; `css` adds the layer's own look.
+    $kizeLayer: function(canvas, listen, className, text, css) {
+        const element = document.createElement('div');
+        element.className = className;
+        element.textContent = text;
+        element.style.cssText = 'position:fixed;display:none;align-items:center;justify-content:center;' +
+            'color:#9c9;font:bold 20px monospace;user-select:none;' + css;
+        (canvas.parentElement || document.body).appendChild(element);
+        const shown = function() { return element.style.display !== 'none'; };
+        function place() {
+            const r = canvas.getBoundingClientRect();
+            Object.assign(element.style, {
+                left: r.left + 'px', top: r.top + 'px', width: r.width + 'px', height: r.height + 'px',
+            });
+        }
+        listen(window, 'resize', function() { if (shown()) place(); });
+        listen(window, 'scroll', function() { if (shown()) place(); });
+        return {
+            element: element,
+            show: function() { element.style.display = 'flex'; place(); },
+            hide: function() { element.style.display = 'none'; },
+            remove: function() { element.remove(); },
+        };
+    },
+
     // Linked into every page (DEFAULT_LIBRARY_FUNCS_TO_INCLUDE), so the object is always there.
     kize_state: function() {},
     kize_state__deps: ['$kize'],

@@ -19,18 +19,8 @@ mergeInto(LibraryManager.library, {
         }
         // Placed and styled as the pause layer (input.js), above it: nothing plays while either shows.
         // Opaque: a lost context's canvas shows nothing worth seeing.
-        const layer = w.layer = document.createElement('div');
-        layer.className = 'kize-context';
-        layer.textContent = UTF8ToString(lostText);
-        layer.style.cssText = 'position:fixed;display:none;z-index:3;align-items:center;justify-content:center;' +
-            'background:#000;color:#9c9;font:bold 20px monospace;user-select:none;';
-        (canvas.parentElement || document.body).appendChild(layer);
-        function place() {
-            const r = canvas.getBoundingClientRect();
-            Object.assign(layer.style, {
-                left: r.left + 'px', top: r.top + 'px', width: r.width + 'px', height: r.height + 'px',
-            });
-        }
+        const layer = w.layer = kizeLayer(canvas, listen, 'kize-context', UTF8ToString(lostText),
+            'z-index:3;background:#000;');
         w.lost = function(e) {
             if (e) e.preventDefault();  // without it the browser never gives the context back
             if (kize.hold.context) return;
@@ -38,8 +28,7 @@ mergeInto(LibraryManager.library, {
             if (kize.input) kize.input.push(kize.input.codes.blur);
             kize.hold.context = true;
             w.restored = false;
-            layer.style.display = 'flex';
-            place();
+            layer.show();
         };
         listen(canvas, 'webglcontextlost', w.lost);
         listen(canvas, 'webglcontextrestored', function() {
@@ -49,11 +38,9 @@ mergeInto(LibraryManager.library, {
         });
         // Animation frames stop while the page is hidden, so a hidden game is paused there; the poll hears of it.
         listen(document, 'visibilitychange', function() { if (document.hidden) w.wasHidden = true; });
-        listen(window, 'resize', function() { if (kize.hold.context) place(); });
-        listen(window, 'scroll', function() { if (kize.hold.context) place(); });
         w.nextFrame = kizeWindowNextFrame;
     },
-    kize_window_install__deps: ['$kize', '$GL', '$kizeReviveGl', '$kizeWindowNextFrame'],
+    kize_window_install__deps: ['$kize', '$GL', '$kizeLayer', '$kizeReviveGl', '$kizeWindowNextFrame'],
     kize_window_install__sig: 'vii',
 
     kize_window_remove: function() {
@@ -81,7 +68,7 @@ mergeInto(LibraryManager.library, {
                 if (w.context.GLctx.isContextLost()) w.lost();
                 // Gone with the hold, on an animation frame: the frame drawn next replaces it at once,
                 // or, if the game still holds (the pointer pause), that layer shows what to do.
-                if (!kize.hold.context) w.layer.style.display = 'none';
+                if (!kize.hold.context) w.layer.hide();
                 const holding = Object.values(kize.hold).some(Boolean);
                 held = held || holding;
                 if (holding || (w.shownAt !== undefined && now - w.shownAt < minIntervalMs)) {
