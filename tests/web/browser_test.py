@@ -76,12 +76,23 @@ def counts_width(picture):
     return right
 
 
+def largest_skull(xs):
+    """Of sorted skull columns, those of the widest group with no gap over 24 px: one skull (or
+    skulls one behind the other), so that the aim is never the empty middle between two."""
+    groups = [[]]
+    for x in xs:
+        if groups[-1] and x - groups[-1][-1] > 24:
+            groups.append([])
+        groups[-1].append(x)
+    return max(groups, key=len)
+
+
 def aim_at_a_skull(b, picture, turn):
     """One look of a closed loop on the game's pixels: whether a skull's sprites sit under the
     crosshair in `picture`; if not, turns the view (turn(radians)) towards one, or a quarter turn to
     look for one, and lets two frames pass."""
-    xs = sorted(skull_columns(picture))
-    if len(xs) >= 25 and abs(xs[len(xs) // 2] - 400) <= 6:  # the middle of the sprites' pixels
+    xs = largest_skull(sorted(skull_columns(picture)))
+    if len(xs) >= 25 and abs(xs[len(xs) // 2] - 400) <= 6:  # the middle of its pixels
         return True
     turn(math.pi / 2 if len(xs) < 25 else math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
     b.frames(2)
