@@ -224,13 +224,16 @@ class PageCase(unittest.TestCase):
 
 class ServedPageCase(PageCase):
     """A PageCase whose class serves the page folder `root` (set by the test file from its command
-    line) in a browser of its own."""
+    line) in a browser of its own, with the scripted gamepads (pads.js) if `pads`."""
     root = None
+    pads = False
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(cls.root)
         cls.browser = Browser()
+        if cls.pads:
+            cls.browser.install_pads()
 
     @classmethod
     def tearDownClass(cls):

@@ -7,10 +7,9 @@ import re
 import sys
 import unittest
 
-from browser import Browser, PageCase, Server
+from browser import ServedPageCase
 from browser_test import CROSSHAIR, weapon_top
 
-ROOT = None
 PROJECT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 CASES = os.path.join(PROJECT, 'platform', 'tests', 'gamepad', 'standard_pad_cases.txt')
 TOLERANCE = 1e-3
@@ -59,17 +58,8 @@ def horizon(picture):
     return picture.height
 
 
-class Gamepads(PageCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ROOT)
-        cls.browser = Browser()
-        cls.browser.install_pads()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+class Gamepads(ServedPageCase):
+    pads = True
 
     # --- the scripted pads and what the game read -----------------------------------------
 
@@ -256,5 +246,5 @@ class Gamepads(PageCase):
 
 
 if __name__ == '__main__':
-    ROOT = sys.argv.pop(1)
+    ServedPageCase.root = sys.argv.pop(1)
     unittest.main(verbosity=2)

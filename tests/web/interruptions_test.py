@@ -8,10 +8,9 @@ import sys
 import time
 import unittest
 
-from browser import Browser, PageCase, Server
+from browser import ServedPageCase
 from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, skull, weapon_top
 
-ROOT = None
 PAUSED_TEXT = 'Paused \u2014 click to resume'
 HELD_SECONDS = 3  # how long the paused game is watched for anything moving
 LIFE = (172, 50, 50)
@@ -29,17 +28,8 @@ def skull_pixels(picture):
     return picture.count(340, 50, 460, 360, skull)
 
 
-class Interruptions(PageCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ROOT)
-        cls.browser = Browser()
-        cls.browser.install_pads()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+class Interruptions(ServedPageCase):
+    pads = True
 
     def start_play(self):
         self.b.click()
@@ -174,5 +164,5 @@ class Interruptions(PageCase):
 
 
 if __name__ == '__main__':
-    ROOT = sys.argv.pop(1)
+    ServedPageCase.root = sys.argv.pop(1)
     unittest.main(verbosity=2)
