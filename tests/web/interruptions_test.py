@@ -9,13 +9,17 @@ import time
 import unittest
 
 from browser import ServedPageCase
-from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, skull, weapon_top
+from browser_test import (CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, skull, skull_columns,
+                          weapon_top)
 
 PAUSED_TEXT = 'Paused \u2014 click to resume'
 HELD_SECONDS = 3  # how long the paused game is watched for anything moving
 LIFE = (172, 50, 50)
 RIGHT_TRIGGER = 7  # the standard layout's
 WEAPON_AT_REST = 130 + 26 * 5
+# A skull's sprite is 2.5 units wide, about 975 / distance pixels here; one whose visible pixels
+# span at most this many is over 9.75 units away, more than three seconds' walk from the player.
+FAR_SKULL_WIDTH = 100
 
 
 def lives(picture):
@@ -38,11 +42,18 @@ class Interruptions(ServedPageCase):
     def turn(self, radians):
         self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
 
-    def face_a_skull(self):
-        """Turns the view until a skull stands under the crosshair."""
+    def face_a_skull(self, far=False):
+        """Turns the view until a skull stands under the crosshair; if far, one that cannot reach
+        the player for a few seconds (a near one is turned away from)."""
         for _ in range(150):
-            if aim_at_a_skull(self.b, self.b.grab(), self.turn):
+            picture = self.b.grab()
+            if not aim_at_a_skull(self.b, picture, self.turn):
+                continue
+            xs = largest_skull(sorted(skull_columns(picture)))
+            if not far or xs[-1] - xs[0] <= FAR_SKULL_WIDTH:
                 return
+            self.turn(math.pi / 2)
+            self.b.frames(2)
         self.fail('no skull came into view')
 
     def kill_a_skull(self, fire, killed):
@@ -74,7 +85,8 @@ class Interruptions(ServedPageCase):
 
     def test_a_lost_pointer_lock_pauses_play_until_a_click(self):
         self.start_play()
-        self.face_a_skull()
+        # A far skull, so that it still stands in front, walking, when the game is paused.
+        self.face_a_skull(far=True)
         # Every frame from here on is kept, with the frame time each used, so that the skull's
         # approach before the pause can be set against what it did across it.
         start = self.b.js('''
