@@ -42,6 +42,7 @@ struct TextureObject {
     int width = 0, height = 0, format = 0, mipmaps = 1;  // format as uploaded: grey widened where GL has no swizzle
     GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrap = GL_REPEAT;
     std::vector<unsigned char> pixels;  // the whole mip chain; none: blank (a render texture's colour)
+    bool late = false;                  // the pixels are not in GL yet (UploadIfLate)
 };
 
 struct BufferObject {
@@ -290,6 +291,14 @@ TextureObject *KeptTexture(GLuint id) {
     return nullptr;
 }
 
+// Texture `id`'s pixels go up now if they have not yet: before anything samples it.
+void UploadIfLate(GLuint id) {
+    TextureObject *t = id ? KeptTexture(id) : nullptr;
+    if (!t || !t->late) return;
+    FillTexture(*t, t->pixels.data());
+    t->late = false;
+}
+
 // Vertex array v.id: its buffers' data (`data[i]` for buffer i; null: blank) and its attributes.
 void FillVertexArray(const VertexArrayObject &v, const void *const data[]) {
     glBindVertexArray(v.id);
@@ -454,7 +463,10 @@ bool Restore() {
             data[i] = v.buffers[i].bytes.empty() ? nullptr : v.buffers[i].bytes.data();
         FillVertexArray(v, data);
     }
-    for (const TextureObject &t : state.kept.textures) FillTexture(t, t.pixels.empty() ? nullptr : t.pixels.data());
+    for (TextureObject &t : state.kept.textures) {
+        FillTexture(t, t.pixels.empty() ? nullptr : t.pixels.data());
+        t.late = false;
+    }
     for (const FramebufferObject &fb : state.kept.framebuffers) {
         FillFramebuffer(fb);
         ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -525,6 +537,7 @@ void Flush() {
     glActiveTexture(GL_TEXTURE0);
     for (int i = 0; i < state.runCount; i++) {
         const Run &run = state.runs[i];
+        UploadIfLate(run.texture);
         glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : state.defaultTexture);
         // Runs start on a quad boundary: 6 indices per 4 vertices.
         glDrawElements(GL_TRIANGLES, run.vertexCount / 4 * 6, GL_UNSIGNED_SHORT,
@@ -693,10 +706,14 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         t.minFilter = GL_LINEAR_MIPMAP_LINEAR;
     }
     glGenTextures(1, &t.id);
-    FillTexture(t, pixels);
     if (backend::kContextCanBeLost && t.id != 0) {
+        // Sampling parameters set meanwhile are kept in t and applied with the pixels.
         t.pixels = CopyOf(pixels, pixel::ChainPixels(width, height, mipmaps) * pixel::FormatSize(format));
+        t.late = !t.pixels.empty();
+        if (!t.late) FillTexture(t, nullptr);
         state.kept.textures.push_back(std::move(t));
+    } else {
+        FillTexture(t, pixels);
     }
     std::free(widened);
     return t.id;
@@ -704,6 +721,14 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
 
 unsigned LoadTexture(const void *pixels, int width, int height, int format) {
     return LoadTextureMipmaps(pixels, width, height, format, 1);
+}
+
+void UploadOneLate() {
+    for (TextureObject &t : state.kept.textures)
+        if (t.late) {
+            UploadIfLate(t.id);
+            return;
+        }
 }
 
 void UnloadTexture(unsigned id) {
@@ -778,6 +803,7 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
     UploadMatrix(state.locMvp, MatrixMultiply(world, CurrentViewProjection()));
     glUniform4f(state.locColDiffuse, diffuse.r / 255.0f, diffuse.g / 255.0f, diffuse.b / 255.0f, diffuse.a / 255.0f);
     glActiveTexture(GL_TEXTURE0);
+    UploadIfLate(textureId);
     glBindTexture(GL_TEXTURE_2D, textureId);
     glBindVertexArray(mesh.vaoId);
     // Attributes the mesh lacks read these constants (the batch VAO enables all of its own).

@@ -151,6 +151,7 @@ void EndDrawing(void) {
     backend::CaptureBeforePresent();
     backend::Present();
     timing::EndFrame();
+    batch::UploadOneLate();  // the frame is shown: a picture not yet in GL goes up now
     state.resized = false;
     const bool closeAsked = backend::Poll((state.flags & FLAG_WINDOW_ALWAYS_RUN) == 0);
     state.shouldClose = closeAsked || (backend::kExitKeyQuits && input::ExitRequested());

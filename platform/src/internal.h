@@ -53,6 +53,9 @@ void SetTextureSampling(unsigned id, int filter, int wrap);
 unsigned LoadTexture(const void *pixels, int width, int height, int format);  // 0 on failure
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps);
 void UnloadTexture(unsigned id);
+// Uploads one texture whose pixels have not gone up yet (backend::kContextCanBeLost), if any:
+// EndDrawing's, once the frame is shown.
+void UploadOneLate();
 
 // Meshes are drawn at once, not through the batch.
 void UploadMesh(Mesh *mesh);

@@ -10,8 +10,8 @@ import time
 import unittest
 
 from browser import ServedPageCase
-from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull
-from interruptions_test import LIFE, skull_pixels
+from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, weapon_top
+from interruptions_test import LIFE, WEAPON_AT_REST, skull_pixels
 
 LOST_TEXT = 'Graphics reset \u2014 restoring\u2026'
 HELD_SECONDS = 2  # how long the game is watched without its context for anything moving
@@ -20,6 +20,27 @@ HELD_SECONDS = 2  # how long the game is watched without its context for anythin
 # texture or GL state not made again changes far more (a missing texture blanks whole sprites).
 FRAME_STEP_SLACK = 2  # times the most that two frames in a row differed before the loss
 FRAME_STEP_PIXELS = 150  # and this many more, for frames before it in which nothing moved
+
+
+# Run in the page before its own scripts: records each upload of a 1024-wide picture (the game's
+# three large ones) that reached a live context, with the frames the game had begun and drawn by
+# then. Opened with &loseAfterFirstPicture, it takes the context away as soon as the first has gone up.
+WATCH_UPLOADS = """
+window.pictureUploads = [];
+const texImage2D = WebGL2RenderingContext.prototype.texImage2D;
+WebGL2RenderingContext.prototype.texImage2D = function(target, level, internal, width) {
+  const result = texImage2D.apply(this, arguments);
+  if (width >= 1024 && arguments.length >= 9 && arguments[8] != null && !this.isContextLost()) {
+    const t = (window.Module && Module.kize && Module.kize.test) || {};
+    window.pictureUploads.push({ frame: t.frame || 0, drawn: t.drawn || 0 });
+    if (window.pictureUploads.length === 1 && new URLSearchParams(location.search).has('loseAfterFirstPicture')) {
+      window.loseContext = this.getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();  // at once: every later upload meets a lost context
+    }
+  }
+  return result;
+};
+"""
 
 
 class Layout:
@@ -170,6 +191,40 @@ class GraphicsReset(ServedPageCase):
 
     def test_play_goes_on_after_the_context_comes_back_in_fullscreen(self):
         self.lose_and_restore_in_play(fullscreen=True)  # the picture through two render textures
+
+    def open_watching_uploads(self, query=''):
+        script = self.b.cdp('Page.addScriptToEvaluateOnNewDocument', source=WATCH_UPLOADS)['identifier']
+        self.addCleanup(self.b.cdp, 'Page.removeScriptToEvaluateOnNewDocument', identifier=script)
+        self.b.driver.get(self.server.url + 'index.html?test' + query)
+        self.b.mouse_at = None
+
+    def uploads(self):
+        return self.b.js('return window.pictureUploads')
+
+    def test_the_large_pictures_go_up_after_the_first_frame_one_a_frame(self):
+        # The page's first frame waits for no upload: each picture's pixels go up from the copy the
+        # page keeps anyway (for a reset), one after each frame shown.
+        self.open_watching_uploads()
+        uploads = self.b.wait_for(self.uploads, lambda u: len(u) >= 3, 'the large pictures never went up')
+        self.b.frames(10)
+        self.assertEqual(len(self.uploads()), 3, 'a picture went up twice')
+        drawn = [u['drawn'] for u in uploads]
+        self.assertGreaterEqual(min(drawn), 1, f'a picture went up before the first frame was drawn: {uploads}')
+        self.assertEqual(len(set(drawn)), 3, f'two pictures went up after the same frame: {uploads}')
+        self.start_play_facing_a_skull()  # the skull's picture is on show
+
+    def test_a_reset_before_every_picture_went_up_loses_none(self):
+        self.open_watching_uploads('&loseAfterFirstPicture')
+        self.assertEqual(self.b.wait_for(self.layer, bool, 'nothing said the graphics were lost'), [LOST_TEXT, True])
+        self.watch_held(1)
+        self.assertEqual(len(self.uploads()), 1, 'more than one picture went up before the loss')
+        self.restore_context()
+        self.b.wait_for(self.layer, lambda v: v is None, 'the layer stayed after the graphics came back')
+        # Every picture comes back with the rest: the skull in front, the weapon, the floor.
+        self.start_play_facing_a_skull()
+        picture = self.b.grab()
+        self.assertEqual(weapon_top(picture), WEAPON_AT_REST, 'no weapon on show')
+        self.assertGreater(picture.count(250, 300, 380, 440, lambda p: p != (0, 0, 0)), 5000, 'no floor on show')
 
     def test_the_context_comes_back_after_the_page_was_hidden(self):
         self.start_play_facing_a_skull()
