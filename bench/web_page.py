@@ -11,6 +11,7 @@ Usage: web_page.py BUILD_WEB_DIR [BUILD_WEB_DIR…] [--runs N] [--frames N] [--p
 import argparse
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -323,7 +324,12 @@ def main():
     floor_dir = None
     if args.floor:
         floor_dir = tempfile.TemporaryDirectory()
-        shutil.copy(os.path.join(args.roots[0], 'index.html'), floor_dir.name)
+        # The page with its own script (the touch controls), its game's early download left out.
+        shutil.copy(os.path.join(args.roots[0], 'controls.js'), floor_dir.name)
+        with open(os.path.join(args.roots[0], 'index.html')) as f:
+            page = re.sub(r'<link rel="preload" href="kize.wasm"[^>]*>\n', '', f.read())
+        with open(os.path.join(floor_dir.name, 'index.html'), 'w') as f:
+            f.write(page)
         with open(os.path.join(floor_dir.name, 'kize.js'), 'w') as f:
             f.write(FLOOR_SCRIPT)
         args.roots.append('(floor: the same page, its canvas cleared every animation frame, no game)')
