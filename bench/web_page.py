@@ -121,7 +121,8 @@ STEPS = [
     # InitAudioDevice made the AudioContext, and LoadSound waited for each decodeAudioData, until
     # both went after the first frame (the rows after it, from the test hook, show when they came).
     ('InitAudioDevice (Web Audio context, if made)', 'log', 'AUDIO: Device initialized'),
-    ('six PNGs decoded (stb_image) and uploaded', 'log', 'IMAGE: Data loaded successfully (32x32'),
+    # The pictures' uploads went after the first frame too: the step is their decoding and textures made.
+    ('six PNGs decoded (stb_image), textures made', 'log', 'IMAGE: Data loaded successfully (32x32'),
     ('inicio.mp3 loaded (decoded, or its decode begun)', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 2'),
     ('morte.mp3 loaded', 'log', 'WAVE: Data loaded successfully (44100 Hz, 32 bit, 1'),
     ('kill.mp3 loaded, the rest of start-up', 'log', 'TIMER: Target time per frame'),
