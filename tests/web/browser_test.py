@@ -66,6 +66,19 @@ def paused(browser):
                       'return !!l && getComputedStyle(l).display !== "none";')
 
 
+def layer_shown(browser, name):
+    """The text of the page's layer `name` over the canvas (kize-pause, kize-context) while it shows,
+    and whether it covers the canvas and is what a player sees at the canvas's middle."""
+    return browser.js('''
+        const l = document.querySelector("." + arguments[0]);
+        if (!l || getComputedStyle(l).display === "none") return null;
+        const a = l.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
+        const covers = Math.abs(a.left - c.left) < 1 && Math.abs(a.top - c.top) < 1 &&
+                       Math.abs(a.width - c.width) < 1 && Math.abs(a.height - c.height) < 1;
+        const seen = document.elementFromPoint(c.left + c.width / 2, c.top + c.height / 2);
+        return [l.textContent, covers && !!seen && l.contains(seen)];''', name)
+
+
 def counts_width(picture):
     """Right end of the "KILLS: k  SCORE: s" line; a first kill lengthens it (SCORE: 0 → 100)."""
     right = 0
@@ -262,8 +275,8 @@ class Page(PageCase):
                       'return [r.left + r.width / 2, r.top + r.height / 2];')
         self.b.mouse('mousePressed', r[0], r[1], 'left', 1)
         self.b.mouse('mouseReleased', r[0], r[1], 'left', 0)
-        self.b.wait_for(lambda: self.b.js('return document.fullscreenElement === document.getElementById("canvas")'),
-                        bool, 'the canvas did not go fullscreen')
+        self.b.wait_for(lambda: self.b.js('return document.fullscreenElement === document.getElementById("game")'),
+                        bool, 'the canvas did not go fullscreen in its container')
         size = self.b.wait_for(lambda: self.b.js('const c = document.getElementById("canvas");'
                                                  'const r = c.getBoundingClientRect();'
                                                  'return [c.width, c.height, Math.round(r.width * devicePixelRatio),'

@@ -10,7 +10,7 @@ import time
 import unittest
 
 from browser import ServedPageCase
-from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, weapon_top
+from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, weapon_top
 from interruptions_test import LIFE, WEAPON_AT_REST, skull_pixels
 
 LOST_TEXT = 'Graphics reset \u2014 restoring\u2026'
@@ -118,14 +118,7 @@ class GraphicsReset(ServedPageCase):
         return self.b.js('return Object.keys(Module.kize.test.grabs || {}).map(Number)')
 
     def layer(self):
-        """The text of the layer over the canvas while it shows, and whether it covers the canvas."""
-        return self.b.js('''
-            const l = document.querySelector(".kize-context");
-            if (!l || getComputedStyle(l).display === "none") return null;
-            const a = l.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
-            const covers = Math.abs(a.left - c.left) < 1 && Math.abs(a.top - c.top) < 1 &&
-                           Math.abs(a.width - c.width) < 1 && Math.abs(a.height - c.height) < 1;
-            return [l.textContent, covers];''')
+        return layer_shown(self.b, 'kize-context')
 
     def lose_context(self):
         # The extension is taken while the context lives: a lost context hands out none.

@@ -9,8 +9,8 @@ import time
 import unittest
 
 from browser import ServedPageCase
-from browser_test import (CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, skull, skull_columns,
-                          weapon_top)
+from browser_test import (CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, layer_shown, skull,
+                          skull_columns, weapon_top)
 
 PAUSED_TEXT = 'Paused \u2014 click to resume'
 HELD_SECONDS = 3  # how long the paused game is watched for anything moving
@@ -67,14 +67,7 @@ class Interruptions(ServedPageCase):
         self.fail('no kill in 100 shots')
 
     def pause_layer(self):
-        """The text of the layer over the canvas while it shows, and whether it covers the canvas."""
-        return self.b.js('''
-            const l = document.querySelector(".kize-pause");
-            if (!l || getComputedStyle(l).display === "none") return null;
-            const a = l.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
-            const covers = Math.abs(a.left - c.left) < 1 && Math.abs(a.top - c.top) < 1 &&
-                           Math.abs(a.width - c.width) < 1 && Math.abs(a.height - c.height) < 1;
-            return [l.textContent, covers];''')
+        return layer_shown(self.b, 'kize-pause')
 
     def kept(self):
         """The numbers of the frames grabbed so far."""
@@ -138,6 +131,25 @@ class Interruptions(ServedPageCase):
         across = distance[frame] - distance[frame + 1]
         self.assertLess(across, pace * (first_back + HELD_SECONDS / 2),
                         f'the skull came nearer across the pause as in {across / pace:.1f} s of play')
+
+    def test_the_pause_shows_over_the_fullscreen_picture(self):
+        # The game's own key, on a 1000×700 screen: the canvas fills it, and the pause must still
+        # be what the player sees, and take the click that resumes.
+        self.start_play()
+        self.b.cdp('Emulation.setDeviceMetricsOverride', width=1000, height=700, deviceScaleFactor=1, mobile=False,
+                   screenWidth=1000, screenHeight=700)
+        self.addCleanup(self.b.cdp, 'Emulation.clearDeviceMetricsOverride')
+        self.b.tap('f11')
+        self.b.wait_for(lambda: self.b.js('return !!document.fullscreenElement'), bool, 'the game did not go fullscreen')
+        if not self.locked():
+            self.b.click()  # the canvas covers the screen: this takes the pointer back
+            self.b.wait_for(self.locked, bool, 'the pointer was not locked again')
+        self.b.js('document.exitPointerLock()')
+        self.assertEqual(self.b.wait_for(self.pause_layer, bool, 'no pause shown'), [PAUSED_TEXT, True])
+        self.assertTrue(self.b.js('return !!document.fullscreenElement'), 'the pause left fullscreen')
+        self.b.click()
+        self.b.wait_for(self.locked, bool, 'the click did not lock the pointer again')
+        self.b.wait_for(self.pause_layer, lambda v: v is None, 'the pause stayed on show')
 
     def test_sound_stopped_by_the_browser_comes_back_with_a_key(self):
         self.start_play()

@@ -134,10 +134,14 @@ mergeInto(LibraryManager.library, {
     kize_window_toggle_fullscreen: function() {
         const w = kize.window;
         if (!w) return;
+        // The canvas's own container, where the layers over it (the pause, a graphics reset) are:
+        // a fullscreen canvas alone would hide them.
+        const parent = w.canvas.parentElement;
+        const target = parent && parent !== document.body ? parent : w.canvas;
         if (document.fullscreenElement) {
             document.exitFullscreen().catch(function() {});
-        } else if (w.canvas.requestFullscreen) {
-            w.canvas.requestFullscreen().catch(function(e) { console.log('Fullscreen refused: ' + e.message); });
+        } else if (target.requestFullscreen) {
+            target.requestFullscreen().catch(function(e) { console.log('Fullscreen refused: ' + e.message); });
         }
     },
     kize_window_toggle_fullscreen__deps: ['$kize'],
