@@ -6,7 +6,7 @@
 // A lost context (a phone reclaiming memory, a GPU reset) holds the frame wait (kize.hold.context)
 // under a "Graphics reset" layer until the browser gives it back; then every GL object is given a
 // new, empty one under the same number (gl_objects.js) for the poll to fill (batch::Restore).
-/* global kizeReviveGl, kizeWindowNextFrame */
+/* global kizeReviveGl, kizeWindowNextFrame, kizeWindowTake */
 mergeInto(LibraryManager.library, {
     kize_window_install: function(contextHandle, lostText) {
         const context = GL.getContext(contextHandle), canvas = context.GLctx.canvas;
@@ -84,23 +84,23 @@ mergeInto(LibraryManager.library, {
     },
     $kizeWindowNextFrame__deps: ['$kize', '$hookResumed'],
 
-    // Once after the context came back: the poll makes the GL objects again.
-    kize_window_take_restored: function() {
+    // 1 once after the window's `flag` was set (by an event), 0 otherwise.
+    $kizeWindowTake: function(flag) {
         const w = kize.window;
-        if (!w || !w.restored) return 0;
-        w.restored = false;
+        if (!w || !w[flag]) return 0;
+        w[flag] = false;
         return 1;
     },
-    kize_window_take_restored__deps: ['$kize'],
+    $kizeWindowTake__deps: ['$kize'],
+
+    // Once after the context came back: the poll makes the GL objects again.
+    kize_window_take_restored: function() { return kizeWindowTake('restored'); },
+    kize_window_take_restored__deps: ['$kizeWindowTake'],
     kize_window_take_restored__sig: 'i',
 
-    kize_window_take_hidden: function() {
-        const w = kize.window;
-        if (!w || !w.wasHidden) return 0;
-        w.wasHidden = false;
-        return 1;
-    },
-    kize_window_take_hidden__deps: ['$kize'],
+    // Once after the page was hidden: the next frame time is an ordinary one.
+    kize_window_take_hidden: function() { return kizeWindowTake('wasHidden'); },
+    kize_window_take_hidden__deps: ['$kizeWindowTake'],
     kize_window_take_hidden__sig: 'i',
 
     // Tells the page (Module.onFirstFrame, if it has one) that the first frame is on screen.
