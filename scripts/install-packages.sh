@@ -52,6 +52,14 @@ test=(
     lintian man-db groff-base desktop-file-utils appstream debootstrap
     # the web build's tests in a headless browser; the page's JavaScript linter
     chromium chromium-driver python3-selenium eslint
+    # ESLint's default output format needs these, which Debian's eslint only recommends
+    node-chalk node-strip-ansi node-text-table
+    # the display's scale: X resources (xrdb), a Wayland compositor
+    x11-xserver-utils weston
+    # the page in WebKit, Safari's engine (WebKitGTK's WebDriver and its MiniBrowser)
+    webkit2gtk-driver
+    # the arm64 build: Debian's cross compiler, and qemu to run what it makes
+    g++-aarch64-linux-gnu qemu-user-static
 )
 bench=(
     xvfb xauth

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on Debian 12: build-windows/kize.exe, one self-contained
 # program, cross-compiled with MinGW-w64 against libraries built from Debian's own source
-# packages (packaging/windows/libraries.sh; built once, then reused).
+# packages (packaging/windows/libraries.sh; built once per machine, then reused).
 #   scripts/windows.sh [--bundle] [--build-dir DIR]
 #   --bundle     also writes <build dir>/kize-<version>-windows.zip (kize.exe, LICENSE, README.txt)
 #   --build-dir  builds in DIR instead of build-windows/, as the tests do inside their own build tree
@@ -29,11 +29,19 @@ host="$build_dir/host"
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$host" --target kize_embed kize_ico -j"$jobs"
 
-packaging/windows/libraries.sh "$build_dir/libraries"
+# The libraries are kept once per machine (see the README's Play on Windows), keyed by what decides
+# their bytes: the script with its pins and meson cross file, the toolchain file, and the versions
+# of the cross toolchain and the build tools.
+source scripts/lib/machine-cache.sh
+key=$( { cat packaging/windows/libraries.sh packaging/windows/mingw-w64.cmake
+         dpkg-query -W -f='${Package}=${Version}\n' gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
+             binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev cmake meson ninja-build
+       } | machine_cache_key)
+libraries=$(machine_cache windows-libraries "$key" packaging/windows/libraries.sh)
 
 game="$build_dir/game"
 cmake -S . -B "$game" -DCMAKE_TOOLCHAIN_FILE="$source_dir/packaging/windows/mingw-w64.cmake" \
-    -DCMAKE_FIND_ROOT_PATH="$build_dir/libraries/prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_FIND_ROOT_PATH="$libraries/prefix" -DCMAKE_BUILD_TYPE=Release \
     -DKIZE_HOST_BUILD="$host" -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF >/dev/null
 if [ "$bundle" = yes ]; then
     cmake --build "$game" --target kize kize_windows_bundle -j"$jobs"
