@@ -33,7 +33,8 @@ machine_cache() {
         if [ -f "$dir/.complete" ]; then
             echo "$what: reused $dir" >&2
         else
-            "$@" "$dir" >&2
+            # Explicit: errexit does not hold in a subshell whose status is tested.
+            "$@" "$dir" >&2 || exit 1
             touch "$dir/.complete"
             echo "$what: built $dir" >&2
         fi
