@@ -2,12 +2,17 @@
 // of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 union SDL_Event;
 
 namespace sdl {
 
 SDL_Window *Window();  // the game's window, or nullptr (window_sdl.cpp)
+// The window's GL context, made current: OpenGL 3.3 core, else OpenGL ES 3.0 where the system offers
+// it (gl_context_sdl.cpp). nullptr when neither can be had; `failure` then says why.
+void *CreateGlContext(SDL_Window *window, std::string &failure);
 
 // Keyboard, mouse and gamepads (input_sdl.cpp, gamepad_sdl.cpp), fed one SDL event at a time by Poll.
 void HandleInputEvent(const SDL_Event &event);
