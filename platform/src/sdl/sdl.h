@@ -1,5 +1,5 @@
-// What only the desktop back end (SDL2, OpenGL 3.3) has, shared between its files. Kept free
-// of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
+// What only the desktop back end (SDL2, OpenGL 3.3 or ES 3.0) has, shared between its files. Kept
+// free of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
 #pragma once
 
 #include <string>
