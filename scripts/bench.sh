@@ -43,5 +43,13 @@ run() { platform/cmake/with-xvfb.sh "$@"; echo; }
         run python3 bench/windows_startup.py "$PWD/$build/kize" "$PWD/build-windows/kize.exe" \
             "$PWD/build-windows/wine" "${startup[0]}"
     fi
+    # The arm64 build under qemu beside this one, where scripts/arm64.sh has made it (its bench_frame
+    # too where the arm64 build folder was configured with -DKIZE_BUILD_BENCH=ON).
+    if [ -f build-arm64/kize ] && [ -f build-arm64/sysroot.txt ] && command -v qemu-aarch64-static >/dev/null; then
+        arm64_frame=()
+        [ -x build-arm64/game/bench/bench_frame ] && arm64_frame=("$PWD/build-arm64/game/bench/bench_frame")
+        run python3 bench/arm64_qemu.py "$PWD/$build/kize" "$PWD/build-arm64/kize" "$(cat build-arm64/sysroot.txt)" \
+            3 "${arm64_frame[@]}"
+    fi
     echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 } 2>&1 | tee "$build/bench-results.txt"

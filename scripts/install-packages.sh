@@ -6,9 +6,11 @@
 #   web      the browser build: emscripten, node and Python's file server (scripts/web.sh)
 #   windows  build, and the Windows build: the MinGW-w64 cross compilers, zlib for MinGW, what
 #            fetches Debian's source packages and builds them (scripts/windows.sh), and Wine
-#   test     build, package, web and windows, and what the test suite runs them with
+#   arm64    package, and the arm64 build: Debian's cross compiler, and what fetches and unpacks
+#            Debian's arm64 packages (scripts/arm64.sh)
+#   test     build, package, web, windows and arm64, and what the test suite runs them with
 #   bench    what the benchmark programs need beyond build (a virtual X server to run in)
-#   scripts/install-packages.sh [build] [package] [web] [windows] [test] [bench]     (no argument: all)
+#   scripts/install-packages.sh [build] [package] [web] [windows] [arm64] [test] [bench]     (no argument: all)
 set -euo pipefail
 
 build=(
@@ -40,6 +42,11 @@ windows=(
     # libepoxy builds with meson; python3 packs the zip; Wine runs the tests (64-bit only)
     meson ninja-build pkg-config python3 unzip wine wine64
 )
+arm64=(
+    # the cross compiler (its binutils give dpkg-shlibdeps the arm64 objdump); apt checks the
+    # indexes' signatures with Debian's keyring
+    g++-aarch64-linux-gnu dpkg-dev gpgv debian-archive-keyring
+)
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
@@ -58,15 +65,15 @@ test=(
     x11-xserver-utils weston
     # the page in WebKit, Safari's engine (WebKitGTK's WebDriver and its MiniBrowser)
     webkit2gtk-driver
-    # the arm64 build: Debian's cross compiler, and qemu to run what it makes
-    g++-aarch64-linux-gnu qemu-user-static
+    # qemu runs the arm64 build's game
+    qemu-user-static
 )
 bench=(
     xvfb xauth
 )
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build package web windows test bench)
+[ ${#groups[@]} -eq 0 ] && groups=(build package web windows arm64 test bench)
 packages=()
 for g in "${groups[@]}"; do
     case "$g" in
@@ -74,9 +81,10 @@ for g in "${groups[@]}"; do
         package) packages+=("${build[@]}" "${package[@]}") ;;
         web) packages+=("${web[@]}") ;;
         windows) packages+=("${build[@]}" "${windows[@]}") ;;  # the cross build runs tools of a native one
-        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${windows[@]}" "${test[@]}") ;;
+        arm64) packages+=("${build[@]}" "${package[@]}" "${arm64[@]}") ;;
+        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${windows[@]}" "${arm64[@]}" "${test[@]}") ;;
         bench) packages+=("${build[@]}" "${bench[@]}") ;;
-        *) echo "install-packages: unknown group '$g' (build, package, web, windows, test or bench)" >&2; exit 2 ;;
+        *) echo "install-packages: unknown group '$g' (build, package, web, windows, arm64, test or bench)" >&2; exit 2 ;;
     esac
 done
 

@@ -1,11 +1,35 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/kize_<version>_<arch>.deb (a release build of the game
 # alone; its dependencies are computed from the binary by dpkg-shlibdeps). Installs only the
-# packages that takes (the `package` group), none of the test tools.
+# packages that takes (the `package` group), none of the test tools. Two builds of one commit give
+# the same bytes: every time inside is the newest packaging/changelog entry's.
+#   scripts/package.sh [--arch amd64|arm64]
+#   --arch arm64   the package for 64-bit ARM (Raspberry Pi OS 64-bit, any arm64 Debian 12),
+#                  cross-built by scripts/arm64.sh in build-package-arm64/; the .deb goes beside
+#                  the amd64 one in build-package/
 set -euo pipefail
+arch=amd64
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --arch) arch="$2"; shift ;;
+        *) echo "usage: scripts/package.sh [--arch amd64|arm64]" >&2; exit 2 ;;
+    esac
+    shift
+done
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh package
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF
-cmake --build build-package -j"$(nproc)"
-(cd build-package && cpack -G DEB)
-ls build-package/kize_*.deb
+case "$arch" in
+    amd64)
+        scripts/install-packages.sh package
+        cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF
+        cmake --build build-package -j"$(nproc)"
+        (cd build-package && cpack -G DEB)
+        ls build-package/kize_*_amd64.deb
+        ;;
+    arm64)
+        scripts/arm64.sh --package --build-dir build-package-arm64
+        mkdir -p build-package
+        cp build-package-arm64/kize_*_arm64.deb build-package/
+        ls build-package/kize_*_arm64.deb
+        ;;
+    *) echo "package: no build for '$arch' (amd64 or arm64)" >&2; exit 2 ;;
+esac

@@ -16,7 +16,7 @@ int main() {
     // The window can be resized and made fullscreen; the picture stays larguraTela × alturaTela,
     // shown scaled (tela.h), and the window never gets smaller than it.
     if (!AbrirJanelaDoJogo(larguraTela, alturaTela)) {
-        std::fprintf(stderr, "kize: cannot open the game window (no display?)\n");
+        std::fprintf(stderr, "kize: cannot open the game window (the log's warning above says why)\n");
         return 1;
     }
     Tela tela = CarregarTela(larguraTela, alturaTela);

@@ -1,6 +1,6 @@
 // The back end's whole contract. A back end is one folder of src/ (sdl/: SDL2 and OpenGL 3.3 on
-// Linux and Windows; web/: emscripten, WebGL 2 and Web Audio; null/: nothing at all, for tests),
-// and exactly one is built. Part 1 is every symbol a back end defines, by device; part 2 is what
+// Linux and Windows, or OpenGL ES 3.0 on Linux where 3.3 is missing; web/: emscripten, WebGL 2 and
+// Web Audio; null/: nothing at all, for tests), and exactly one is built. Part 1 is every symbol a back end defines, by device; part 2 is what
 // it may call in the shared modules. The frame sequence that calls part 1 is written once, in
 // core.cpp:
 //
@@ -20,8 +20,8 @@
 // ==== Part 1: what a back end defines ==========================================================
 //
 // Besides these, a back end's folder holds gl.h, which batch.cpp includes: the GL functions and
-// constants it calls (OpenGL 3.3 core, WebGL 2, or none), and in namespace gl: kShaderHeader (the
-// shaders' #version line), kHasSwizzle, VersionSupported(), ClearDepth(double), SetGreySwizzle(bool).
+// constants it calls (OpenGL 3.3 core or ES 3.0, WebGL 2, or none), and in namespace gl: Current(),
+// the flavour (gl_flavour.h) of the context the back end made, and Version(), that context's version.
 
 namespace backend {
 

@@ -1,5 +1,6 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
-// OpenGL 3.3 core (libepoxy) or WebGL 2: the back end's gl.h. Every entry point does nothing until Init succeeded.
+// OpenGL 3.3 core, OpenGL ES 3.0 or WebGL 2 (gl_flavour.h): the back end's gl.h says which context it
+// has. Every entry point does nothing until Init succeeded.
 // Every GL object is made here, and where the back end may lose its context (a page's WebGL) each
 // is kept with what makes it again under the same id (Restore).
 #include "internal.h"
@@ -85,9 +86,10 @@ struct KeptObjects {
 
 struct BatchState {
     bool ready = false;
-    int width = 0, height = 0;              // what the viewport and the 2D projection span now
-    int screenWidth = 0, screenHeight = 0;  // the window's drawable, where EndTextureMode returns
-    GLuint framebuffer = 0;                 // the render texture drawn into, 0 for the window
+    const gl::Flavour *flavour = &gl::kOpenGl33;  // the context's, from Init
+    int width = 0, height = 0;                    // what the viewport and the 2D projection span now
+    int screenWidth = 0, screenHeight = 0;        // the window's drawable, where EndTextureMode returns
+    GLuint framebuffer = 0;                       // the render texture drawn into, 0 for the window
     GLuint program = 0, vao = 0, vbo = 0, ebo = 0, defaultTexture = 0;
     GLint locMvp = -1, locColDiffuse = -1, locTexture0 = -1;
     int shaderLocs[32];
@@ -135,7 +137,7 @@ void main() {
 
 GLuint Compile(GLenum type, const char *source) {
     GLuint shader = glCreateShader(type);
-    const char *sources[2] = {gl::kShaderHeader, source};
+    const char *sources[2] = {state.flavour->shaderHeader, source};
     glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -262,6 +264,15 @@ std::vector<unsigned char> CopyOf(const void *data, size_t size) {
     return std::vector<unsigned char>(bytes, bytes + size);
 }
 
+// Grey as (g, g, g, 1) or, with alpha, (g, g, g, a) in the shader. One channel at a time: OpenGL
+// ES has no GL_TEXTURE_SWIZZLE_RGBA.
+void SetGreySwizzle(bool withAlpha) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, withAlpha ? GL_GREEN : GL_ONE);
+}
+
 // Texture t.id's levels (`pixels`: the chain; null: blank) and sampling; none bound after.
 void FillTexture(const TextureObject &t, const void *pixels) {
     FormatInfo f;
@@ -276,7 +287,7 @@ void FillTexture(const TextureObject &t, const void *pixels) {
         w = w > 1 ? w / 2 : 1;
         h = h > 1 ? h / 2 : 1;
     }
-    if (f.grey || f.greyAlpha) gl::SetGreySwizzle(f.greyAlpha);
+    if ((f.grey || f.greyAlpha) && state.flavour->swizzle) SetGreySwizzle(f.greyAlpha);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, t.wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, t.wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps - 1);
@@ -357,7 +368,7 @@ void SetUpState() {
     glFrontFace(GL_CCW);
     glEnable(GL_CULL_FACE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl::ClearDepth(1.0);
+    // The depth clear value stays GL's initial 1 (glClearDepth here, glClearDepthf on ES).
 
     glUseProgram(state.program);
     glUniform1i(state.locTexture0, 0);
@@ -368,11 +379,13 @@ void SetUpState() {
 
 bool Init(int width, int height) {
     if (state.ready) return true;
-    if (!gl::VersionSupported()) {
-        TraceLog(LOG_WARNING, "GL: OpenGL 3.3 is not available");
+    state.flavour = &gl::Current();
+    if (gl::Version() < state.flavour->leastVersion) {
+        TraceLog(LOG_WARNING, "GL: %s is not available", state.flavour->name);
         return false;
     }
     TraceLog(LOG_INFO, "GL: OpenGL device information:");
+    TraceLog(LOG_INFO, "    > API:      %s", state.flavour->name);
     TraceLog(LOG_INFO, "    > Vendor:   %s", (const char *)glGetString(GL_VENDOR));
     TraceLog(LOG_INFO, "    > Renderer: %s", (const char *)glGetString(GL_RENDERER));
     TraceLog(LOG_INFO, "    > Version:  %s", (const char *)glGetString(GL_VERSION));
@@ -689,7 +702,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
     }
     if (mipmaps < 1) mipmaps = 1;
     unsigned char *widened = nullptr;
-    if (!gl::kHasSwizzle && (f.grey || f.greyAlpha) && pixels && format != PIXELFORMAT_UNCOMPRESSED_R32) {
+    if (!state.flavour->swizzle && (f.grey || f.greyAlpha) && pixels && format != PIXELFORMAT_UNCOMPRESSED_R32) {
         widened = WidenGrey(static_cast<const unsigned char *>(pixels), width, height, mipmaps, f.greyAlpha);
         if (!widened) return 0;
         pixels = widened;

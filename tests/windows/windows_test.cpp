@@ -6,7 +6,7 @@
 #include "game_screen.h"
 #include "jogo_de_teste.h"
 #include "shell.h"
-#include "titulo.h"
+#include "title_match.h"
 #include "x_driver.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +78,6 @@ std::string VersionString(const std::vector<unsigned char> &exe, const std::stri
 
 bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
 bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
-
-int DifferentPixels(const Picture &a, const Picture &b) {
-    int n = 0;
-    for (int y = 0; y < a.height; y++)
-        for (int x = 0; x < a.width; x++) n += ktest::SameRgb(a.At(x, y), b.At(x, y)) ? 0 : 1;
-    return n;
-}
 
 // The game under Wine, in a fresh folder or in `workDir`.
 struct WindowsGame {
@@ -187,72 +180,12 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     ASSERT_EQ(windows->height, 450);
     ASSERT_TRUE(ShowsLogo(*windows));
 
-    // The frame's time, read off the logo: the green of every lit column follows the wave, so
-    // every time at which the columns' greens match is a candidate (a few in each π s, over
-    // which the wave and the prompt's pulse repeat).
-    std::vector<int> litColumns;
-    std::vector<int> greens;
-    for (int j = 0; j < 29; j++)
-        for (int i = 0; i < 5; i++)
-            if (kLogo[i][j] == '1') {
-                litColumns.push_back(j);
-                greens.push_back(windows->At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
-                break;
-            }
-    // Within such a run, the prompt's fade and a column's outline (drawn where the wave is above
-    // 0.7) may still change: one candidate for each distinct look, from the middle of its stretch.
-    std::vector<float> candidates;
-    constexpr double kStep = 2e-5;  // seconds: much shorter than any stretch of one look
-    const long steps = static_cast<long>((bound + 1.0) / kStep);
-    auto look = [&](float t) {
-        long key = Fade(GREEN, PulsoDoConvite(t)).a;
-        for (size_t k = 0; k < litColumns.size(); k++) key = key * 2 + (OndaDaColuna(t, litColumns[k]) > 0.7f);
-        return key;
-    };
-    long stretchStart = -1, stretchLook = 0;
-    for (long i = 0; i <= steps; i++) {
-        const float t = static_cast<float>(i * kStep);
-        bool match = i < steps;
-        for (size_t k = 0; k < litColumns.size() && match; k++)
-            match = VerdeDaOnda(OndaDaColuna(t, litColumns[k])) == greens[k];
-        const long key = match ? look(t) : -1;
-        if (stretchStart >= 0 && key != stretchLook) {
-            candidates.push_back(static_cast<float>((stretchStart + i - 1) / 2 * kStep));
-            stretchStart = -1;
-        }
-        if (match && stretchStart < 0) {
-            stretchStart = i;
-            stretchLook = key;
-        }
-    }
-    ASSERT_FALSE(candidates.empty()) << "no time gives the logo's greens";
-    ASSERT_LE(candidates.size(), 3000u) << "the logo's greens match almost any time";
-
-    // The Linux build draws each candidate frame; the closest must be the very same picture.
-    Folder out("linux");
-    std::string command = KIZE_TITLE_FRAME " '" + (out.path / "frame").string() + "'";
-    char number[32];
-    for (float t : candidates) {
-        std::snprintf(number, sizeof number, " %.9g", static_cast<double>(t));
-        command += number;
-    }
-    ASSERT_EQ(ktest::Shell(command), 0) << command;
-    int fewest = 800 * 450, most = 0;
-    float best = 0;
-    for (size_t i = 0; i < candidates.size(); i++) {
-        auto linux = ktest::LoadPixels((out.path / ("frame" + std::to_string(i) + ".png")).string());
-        ASSERT_TRUE(linux);
-        const int n = DifferentPixels(*windows, *linux);
-        most = std::max(most, n);
-        if (n < fewest) {
-            fewest = n;
-            best = candidates[i];
-        }
-    }
+    const TitleMatch match = MatchTitleFrame(*windows, bound);
+    ASSERT_GE(match.fewest, 0) << match.failure;
     std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
-                static_cast<double>(best), candidates.size(), most);
-    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best << " s in "
-                         << fewest << " pixels";
+                static_cast<double>(match.time), match.candidates, match.most);
+    EXPECT_EQ(match.fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << match.time
+                               << " s in " << match.fewest << " pixels";
 }
 
 TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {

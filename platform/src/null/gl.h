@@ -3,16 +3,15 @@
 // The types and constants are Khronos' own (GL/glcorearb.h, without its function prototypes).
 #pragma once
 
+#include "gl_flavour.h"
+
 #include <GL/glcorearb.h>
 
 #include <cstring>
 
 namespace gl {
-constexpr const char *kShaderHeader = "#version 330\n";
-constexpr bool kHasSwizzle = true;
-inline bool VersionSupported() { return true; }
-inline void ClearDepth(double) {}
-inline void SetGreySwizzle(bool) {}
+inline const Flavour &Current() { return kOpenGl33; }
+inline int Version() { return 33; }
 inline GLuint NextId() {
     static GLuint last = 0;
     return ++last;

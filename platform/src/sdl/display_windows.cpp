@@ -11,4 +11,6 @@ std::string WhatWasTried() { return "the Windows desktop refused a window"; }
 
 void WatchDisplay(const char *) {}
 
+bool OffersGles() { return false; }
+
 }  // namespace os

@@ -66,4 +66,6 @@ void WatchDisplay(const char *driver) {
     XSetErrorHandler(OnProtocolError);
 }
 
+bool OffersGles() { return true; }
+
 }  // namespace os

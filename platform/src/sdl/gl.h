@@ -1,17 +1,12 @@
-// The desktop's GL: OpenGL 3.3 core through libepoxy, and what the batch renderer (batch.cpp)
-// must know of it beside WebGL 2 (web/gl.h).
+// The desktop's GL through libepoxy: an OpenGL 3.3 core context, or OpenGL ES 3.0 where the
+// system has no 3.3 (gl_context_sdl.cpp); which one the batch renderer (batch.cpp) is talking to.
 #pragma once
+
+#include "gl_flavour.h"
 
 #include <epoxy/gl.h>
 
 namespace gl {
-constexpr const char *kShaderHeader = "#version 330\n";
-constexpr bool kHasSwizzle = true;
-inline bool VersionSupported() { return epoxy_gl_version() >= 33; }
-inline void ClearDepth(double d) { glClearDepth(d); }
-// Grey as (g, g, g, 1) or, with alpha, (g, g, g, a) in the shader.
-inline void SetGreySwizzle(bool withAlpha) {
-    const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, withAlpha ? GL_GREEN : GL_ONE};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-}
+inline const Flavour &Current() { return epoxy_is_desktop_gl() ? kOpenGl33 : kOpenGlEs30; }
+inline int Version() { return epoxy_gl_version(); }
 }  // namespace gl

@@ -1,6 +1,8 @@
-// What only the desktop back end (SDL2, OpenGL 3.3) has, shared between its files. Kept free
-// of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
+// What only the desktop back end (SDL2, OpenGL 3.3 or ES 3.0) has, shared between its files. Kept
+// free of raylib.h, whose names (Font, Status, ...) clash with Xlib's in display_x11.cpp.
 #pragma once
+
+#include <string>
 
 struct SDL_Window;
 union SDL_Event;
@@ -8,6 +10,9 @@ union SDL_Event;
 namespace sdl {
 
 SDL_Window *Window();  // the game's window, or nullptr (window_sdl.cpp)
+// The window's GL context, made current: OpenGL 3.3 core, else OpenGL ES 3.0 where the system offers
+// it (gl_context_sdl.cpp). nullptr when neither can be had; `failure` then says why.
+void *CreateGlContext(SDL_Window *window, std::string &failure);
 
 // Keyboard, mouse and gamepads (input_sdl.cpp, gamepad_sdl.cpp), fed one SDL event at a time by Poll.
 void HandleInputEvent(const SDL_Event &event);

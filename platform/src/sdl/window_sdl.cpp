@@ -1,4 +1,4 @@
-// The desktop's window, GL 3.3 context, event poll, frame wait and clock, on SDL2: the back-end
+// The desktop's window, GL context, event poll, frame wait and clock, on SDL2: the back-end
 // verbs the frame sequence (core.cpp) calls.
 #include "backend.h"
 #include "internal.h"
@@ -84,7 +84,7 @@ const char *const kRenderer = "OpenGL";
 const bool kExitKeyQuits = true;
 const bool kContextCanBeLost = false;
 
-// Creates the window and a current GL 3.3 core context; logs one warning and returns false on failure.
+// Creates the window and a current GL context (3.3 core, or ES 3.0); logs one warning and returns false on failure.
 bool Open(int width, int height, const char *title, unsigned int flags, WindowSize &size) {
     os::PrepareStandardStreams();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, os::VideoDrivers());
@@ -124,12 +124,12 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
         TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", SDL_GetError());
         return false;
     }
-    state.context = SDL_GL_CreateContext(state.window);
+    std::string failure;
+    state.context = sdl::CreateGlContext(state.window, failure);
     if (!state.context) {
-        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        TraceLog(LOG_WARNING, "SYSTEM: Failed to open a window: %s", failure.c_str());
         return false;
     }
-    SDL_GL_MakeCurrent(state.window, state.context);
     // Xvfb cannot sync to a display, so failing here is normal; the frame limiter paces on its own.
     SDL_GL_SetSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
 

@@ -1,0 +1,44 @@
+"""Start-up of the arm64 build under qemu-aarch64-static next to the amd64 build, on this machine:
+from the process start to the game's log line that ends its start-up ("Target time per frame",
+just before the first title frame), the median and range over RUNS fresh processes each, in the X
+server of $DISPLAY, both on Mesa's llvmpipe (the arm64 one from the sysroot). Then, where the
+arm64 bench_frame is given, its title and play frames under qemu. Informative only: emulation is
+not a Raspberry Pi (every arm64 instruction, llvmpipe's included, is translated on this machine's
+processor; a Pi has its own GPU).
+Usage: arm64_qemu.py AMD64_KIZE ARM64_KIZE SYSROOT [RUNS [ARM64_BENCH_FRAME]]"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+amd64, arm64, sysroot = sys.argv[1], sys.argv[2], sys.argv[3]
+runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
+bench_frame = sys.argv[5] if len(sys.argv) > 5 else None
+env = dict(os.environ, SDL_AUDIODRIVER='dummy', LIBGL_ALWAYS_SOFTWARE='1', QEMU_LD_PREFIX=sysroot)
+env.pop('LD_PRELOAD', None)
+
+
+def start_up(command):
+    begin = time.monotonic()
+    game = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    seconds = None
+    for line in game.stdout:
+        if 'Target time per frame' in line:
+            seconds = time.monotonic() - begin
+            break
+    game.kill()
+    game.wait()
+    if seconds is None:
+        sys.exit(f'{command[-1]}: the start-up never ended')
+    return seconds
+
+
+for name, command in (('amd64 build', [amd64]), ('arm64 build under qemu', ['qemu-aarch64-static', arm64])):
+    start_up(command)  # a first start warms the file cache
+    times = sorted(start_up(command) for _ in range(runs))
+    print(f'{name:24s} median {statistics.median(times) * 1000:8.1f} ms   '
+          f'range {times[0] * 1000:.1f}-{times[-1] * 1000:.1f} ms   ({runs} runs)')
+if bench_frame:
+    sys.stdout.flush()
+    subprocess.run(['qemu-aarch64-static', bench_frame, '20', '10'], env=env, check=True)
