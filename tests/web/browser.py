@@ -19,6 +19,7 @@ import json
 import os
 import re
 import struct
+import subprocess
 import threading
 import time
 import unittest
@@ -283,6 +284,11 @@ class Browser:
                                  {'type': 'pointerUp', 'button': BUTTONS[button]}))
         self.mouse_at = (round(px), round(py))
 
+    def click_here(self, button='left'):
+        """A quick click where the mouse is, without moving it (a shot, with the pointer locked)."""
+        self.actions(self._mouse({'type': 'pointerDown', 'button': BUTTONS[button]},
+                                 {'type': 'pointerUp', 'button': BUTTONS[button]}))
+
     def click(self, x=400, y=225):
         """A quick click on a point of the game's picture."""
         self.click_at(*self.canvas_point(x, y))
@@ -368,6 +374,52 @@ class WebKit(Browser):
         options.add_argument('--automation')
         super().__init__(webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options))
         self.driver.set_window_size(WINDOW[0], WINDOW[1] + 60)  # MiniBrowser's toolbar above the page
+        self.page_on_screen = None
+
+    # With the pointer locked, WebKitGTK takes the mouse from the real X pointer alone: WebDriver's
+    # synthesized motion gives movementX/Y from nowhere and its buttons never reach the page. So the
+    # X pointer (xdotool) is put where WebDriver presses, and a locked pointer moves and clicks by
+    # real X events, as a hand's.
+    @staticmethod
+    def _xdotool(*args):
+        subprocess.run(['xdotool'] + [str(a) for a in args], check=True)
+
+    def _place_x_pointer(self, px, py):
+        if self.page_on_screen is None:  # where the page's top left is on the screen: asked once
+            self.js('window.kizeSeen = null; window.addEventListener("mousemove", function(e) {'
+                    ' window.kizeSeen = [e.screenX - e.clientX, e.screenY - e.clientY]; });')
+            self._xdotool('mousemove', 400, 400)
+            self._xdotool('mousemove', 420, 430)
+            self.page_on_screen = self.wait_for(lambda: self.js('return window.kizeSeen'), bool,
+                                                'the page saw no X pointer motion')
+        self._xdotool('mousemove', round(px) + self.page_on_screen[0], round(py) + self.page_on_screen[1])
+
+    def press_at(self, px, py, button='left'):
+        self._place_x_pointer(px, py)
+        super().press_at(px, py, button)
+
+    def click_at(self, px, py, button='left'):
+        self._place_x_pointer(px, py)
+        super().click_at(px, py, button)
+
+    def locked(self):
+        return self.js('return !!document.pointerLockElement')
+
+    def click_here(self, button='left'):
+        if not self.locked():
+            super().click_here(button)
+            return
+        self._xdotool('click', {'left': 1, 'middle': 2, 'right': 3}[button])
+
+    def move_by(self, dx, dy=0, steps=4):
+        if not self.locked():
+            super().move_by(dx, dy, steps)
+            return
+        done = (0, 0)
+        for i in range(1, steps + 1):
+            to = (round(dx * i / steps), round(dy * i / steps))
+            self._xdotool('mousemove_relative', '--', to[0] - done[0], to[1] - done[1])
+            done = to
 
 
 def open_browser(download_dir=None):

@@ -219,7 +219,11 @@ class Page(PageCase):
     # --- play ---------------------------------------------------------------------------
 
     def test_a_click_starts_play_with_the_start_sound(self):
-        self.b.click()  # pressed and released before the game's next frame
+        # Pressed and released before the game's next frame: the hook holds the input meanwhile, so
+        # that the game sees both in one poll.
+        self.b.js('Module.kize.test.holdInput = true')
+        self.b.click()
+        self.b.js('Module.kize.test.holdInput = false')
         self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
         play = self.b.grab()
         self.assertTrue(black(play.at(700, 60)), 'sky')
@@ -279,7 +283,7 @@ class Page(PageCase):
 
     def test_a_shot_at_a_skull_found_by_turning_counts_a_kill(self):
         self.start_play()
-        shoot_a_skull(self, self.turn, self.b.click)
+        shoot_a_skull(self, self.turn, self.b.click_here)
 
     @chromium_only('WebKitWebDriver opens no second tab to take the focus')
     def test_losing_and_regaining_focus(self):
