@@ -15,7 +15,6 @@ import functools
 import glob
 import hashlib
 import http.server
-import json
 import os
 import re
 import struct
@@ -307,6 +306,9 @@ class Browser:
         x = self.mouse_at[0] if self.mouse_at else self.canvas_point(400, 225)[0]
         return 1 if x <= self.js('return window.innerWidth') / 2 else -1
 
+    def small_screen(self, case):
+        """A 1000×700 screen for fullscreen, until `case` ends: fewer pixels to draw and read back."""
+
     def wheel(self, dy, x=400, y=225):
         px, py = self.canvas_point(x, y)
         self.actions({'type': 'wheel', 'id': 'wheel', 'actions': [
@@ -343,9 +345,17 @@ class Chromium(Browser):
         """The hook's errors, and what else Chromium logged as an error (a failed request)."""
         return super().console() + [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
 
-    def install_pads(self):
-        """The scripted Gamepad API (pads.js) in every page opened from now on, as window.kizePads."""
-        self.cdp('Page.addScriptToEvaluateOnNewDocument', source=_read('pads.js'))
+
+    def small_screen(self, case):
+        self.cdp('Emulation.setDeviceMetricsOverride', width=1000, height=700, deviceScaleFactor=1, mobile=False,
+                 screenWidth=1000, screenHeight=700)
+
+        def back():
+            # Headless Chromium never answers a change of the screen's size made in fullscreen.
+            self.js('if (document.fullscreenElement) document.exitFullscreen();')
+            self.wait_for(lambda: self.js('return !document.fullscreenElement'), bool, 'fullscreen never ended')
+            self.cdp('Emulation.clearDeviceMetricsOverride')
+        case.addCleanup(back)
 
     def mouse(self, kind, x, y, button='none', buttons=0):
         """A mouse event by the DevTools protocol (for the touch tests' mixes of mouse and touch)."""
@@ -451,16 +461,16 @@ class PageCase(unittest.TestCase):
 
 class ServedPageCase(PageCase):
     """A PageCase whose class serves the page folder `root` (set by the test file from its command
-    line) in a browser of its own (Chromium), with the scripted gamepads (pads.js) if `pads`."""
+    line) in a browser of its own (of the engine KIZE_WEB_ENGINE names), with `scripts` run before
+    the page's own, and the scripted gamepads (pads.js, as window.kizePads) if `pads`."""
     root = None
     pads = False
+    scripts = ()
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(cls.root)
-        cls.browser = Chromium()
-        if cls.pads:
-            cls.browser.install_pads()
+        cls.server = Server(cls.root, ([_read('pads.js')] if cls.pads else []) + list(cls.scripts))
+        cls.browser = open_browser()
 
     @classmethod
     def tearDownClass(cls):

@@ -26,6 +26,21 @@ MOUSE_RADIANS_PER_PIXEL = 0.003
 HALF_WIDTH_TAN = math.tan(math.radians(30)) * 800 / 450  # vertical fov 60°, 16:9
 
 
+def wants_the_mouse(b):
+    """Whether the game has asked for the pointer lock (DisableCursor), which it does as play starts."""
+    return b.js('return !!(Module.kize.input && Module.kize.input.wantLock)')
+
+
+def start_play(b):
+    """A click held until the game has seen it (a frame or two), as a hand clicks: it captures the
+    mouse in every engine. Not longer: Chromium grants a lock only within seconds of the press."""
+    b.press_at(*b.canvas_point(400, 225))
+    b.wait_for(lambda: wants_the_mouse(b), bool, 'the game never asked for the mouse')
+    b.release()
+    b.wait_for(lambda: b.hook('pointerLocked'), bool, 'the click did not capture the mouse')
+    b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+
+
 def black(p):
     return p == (0, 0, 0)
 
@@ -151,11 +166,7 @@ class Page(PageCase):
         cls.downloads.cleanup()
 
     def start_play(self):
-        """A click held until play has started, as a hand clicks: it captures the mouse in every engine."""
-        self.b.press_at(*self.b.canvas_point(400, 225))
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
-        self.b.release()
-        self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'the click did not capture the mouse')
+        start_play(self.b)
 
     def turn(self, radians):
         self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
@@ -251,11 +262,12 @@ class Page(PageCase):
 
     def test_one_click_held_past_a_frame_starts_play_and_captures_the_mouse(self):
         self.b.press_at(*self.b.canvas_point(400, 225))
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
-        self.b.frames(3)  # still held: the game has asked for the mouse by now
+        self.b.wait_for(lambda: wants_the_mouse(self.b), bool, 'the game never asked for the mouse')
+        self.b.frames(3)  # still held, a few frames after the game asked
         self.assertFalse(self.b.hook('pointerLocked'), 'locked before the release')
         self.b.release()
         self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'the release did not capture the mouse')
+        self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'not playing')
         before = self.b.grab()
         mouse = self.b.hook('mouse')
         self.b.move_by(150, 0)
