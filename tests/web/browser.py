@@ -36,9 +36,7 @@ ENGINE = os.environ.get('KIZE_WEB_ENGINE', 'chromium')
 PAGE_FILES = ['index.html', 'controls.js', 'fullscreen.js', 'offline.js', 'page.js', 'kize.js', 'kize.wasm',
               'kize.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']
 
-# Wide, so that W3C Actions (which move only within the page) can turn the view a long way either
-# side of the canvas's middle: the canvas is at most 800 pixels wide.
-WINDOW = (1600, 700)
+WINDOW = (1000, 700)
 HANG_GUARD_SECONDS = 120  # generous: the machine is shared and SwiftShader renders on the CPU
 CHROMIUM_FLAGS = [
     '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -361,6 +359,14 @@ class Chromium(Browser):
         """A mouse event by the DevTools protocol (for the touch tests' mixes of mouse and touch)."""
         self.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, buttons=buttons, clickCount=1)
         self.mouse_at = (x, y)
+
+    def move_by(self, dx, dy=0, steps=4):
+        """By the DevTools protocol, which (unlike W3C Actions) moves the mouse past the page's edge,
+        as a locked pointer turning the view a long way does."""
+        x, y = self.mouse_at or tuple(round(v) for v in self.canvas_point(400, 225))
+        dx, dy = round(dx), round(dy)
+        for i in range(1, steps + 1):
+            self.mouse('mouseMoved', x + round(dx * i / steps), y + round(dy * i / steps))
 
 
 def _minibrowser():
