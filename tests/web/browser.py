@@ -389,7 +389,9 @@ class WebKit(Browser):
         options.binary_location = _minibrowser()
         options.add_argument('--automation')
         super().__init__(webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options))
-        self.driver.set_window_size(WINDOW[0], WINDOW[1] + 60)  # MiniBrowser's toolbar above the page
+        # At the screen's corner, whatever the window manager would choose: the X pointer then finds
+        # the page at known places. MiniBrowser's toolbar is above the page.
+        self.driver.set_window_rect(x=0, y=0, width=WINDOW[0], height=WINDOW[1] + 60)
         self.page_on_screen = None
 
     # With the pointer locked, WebKitGTK takes the mouse from the real X pointer alone: WebDriver's
@@ -404,8 +406,8 @@ class WebKit(Browser):
         if self.page_on_screen is None:  # where the page's top left is on the screen: asked once
             self.js('window.kizeSeen = null; window.addEventListener("mousemove", function(e) {'
                     ' window.kizeSeen = [e.screenX - e.clientX, e.screenY - e.clientY]; });')
-            self._xdotool('mousemove', 400, 400)
-            self._xdotool('mousemove', 420, 430)
+            self._xdotool('mousemove', WINDOW[0] // 2, WINDOW[1] // 2)
+            self._xdotool('mousemove', WINDOW[0] // 2 + 20, WINDOW[1] // 2 + 30)
             self.page_on_screen = self.wait_for(lambda: self.js('return window.kizeSeen'), bool,
                                                 'the page saw no X pointer motion')
         self._xdotool('mousemove', round(px) + self.page_on_screen[0], round(py) + self.page_on_screen[1])
