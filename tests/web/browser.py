@@ -347,13 +347,7 @@ class Chromium(Browser):
     def small_screen(self, case):
         self.cdp('Emulation.setDeviceMetricsOverride', width=1000, height=700, deviceScaleFactor=1, mobile=False,
                  screenWidth=1000, screenHeight=700)
-
-        def back():
-            # Headless Chromium never answers a change of the screen's size made in fullscreen.
-            self.js('if (document.fullscreenElement) document.exitFullscreen();')
-            self.wait_for(lambda: self.js('return !document.fullscreenElement'), bool, 'fullscreen never ended')
-            self.cdp('Emulation.clearDeviceMetricsOverride')
-        case.addCleanup(back)
+        case.addCleanup(self.cdp, 'Emulation.clearDeviceMetricsOverride')  # the window's own size
 
     def mouse(self, kind, x, y, button='none', buttons=0):
         """A mouse event by the DevTools protocol (for the touch tests' mixes of mouse and touch)."""
