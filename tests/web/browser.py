@@ -340,8 +340,9 @@ class Chromium(Browser):
         return self.driver.execute_cdp_cmd(command, params)
 
     def console(self):
-        """The hook's errors, and what else Chromium logged as an error (a failed request)."""
-        return super().console() + [e for e in self.driver.get_log('browser') if e['level'] == 'SEVERE']
+        """Chromium's own log since the last call, every level (errors are 'SEVERE'): it holds what
+        the hook sees and more (a failed request)."""
+        return self.driver.get_log('browser')
 
 
     def small_screen(self, case):
