@@ -326,7 +326,8 @@ def main():
     if args.floor:
         floor_dir = tempfile.TemporaryDirectory()
         # The page with its own script (the touch controls), its game's early download left out.
-        shutil.copy(os.path.join(args.roots[0], 'controls.js'), floor_dir.name)
+        for script in ('controls.js', 'fullscreen.js', 'offline.js', 'page.js'):
+            shutil.copy(os.path.join(args.roots[0], script), floor_dir.name)
         with open(os.path.join(args.roots[0], 'index.html')) as f:
             page = re.sub(r'<link rel="preload" href="kize.wasm"[^>]*>\n', '', f.read())
         with open(os.path.join(floor_dir.name, 'index.html'), 'w') as f:

@@ -119,6 +119,9 @@ int ScreenHeight();
 // whether it is minimized.
 void Resized(int screenWidth, int screenHeight, int renderWidth, int renderHeight);
 void Minimized(bool minimized);
+// The window left or entered borderless fullscreen by itself (a browser's own Escape, the page's
+// button), so that IsWindowState and the next toggle follow what is on screen.
+void Borderless(bool on);
 }  // namespace core
 
 // Frame timing (timing.cpp).

@@ -24,6 +24,9 @@ struct CoreState {
 
 CoreState state;
 
+// What borderless fullscreen adds to the window's state.
+constexpr unsigned int kBorderless = FLAG_BORDERLESS_WINDOWED_MODE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_TOPMOST;
+
 void LogModules() {
     TraceLog(LOG_INFO, "Initializing raylib %s", RAYLIB_VERSION);
     TraceLog(LOG_INFO, "Platform backend: %s", backend::kName);
@@ -69,6 +72,7 @@ void Resized(int screenWidth, int screenHeight, int renderWidth, int renderHeigh
 }
 
 void Minimized(bool minimized) { state.minimized = minimized; }
+void Borderless(bool on) { state.flags = on ? state.flags | kBorderless : state.flags & ~kBorderless; }
 }  // namespace core
 
 extern "C" {
@@ -164,10 +168,8 @@ bool IsWindowResized(void) { return state.ready && state.resized; }
 
 void ToggleBorderlessWindowed(void) {
     if (!state.ready) return;
-    constexpr unsigned int kBorderless = FLAG_BORDERLESS_WINDOWED_MODE | FLAG_WINDOW_UNDECORATED | FLAG_WINDOW_TOPMOST;
     const bool on = (state.flags & FLAG_BORDERLESS_WINDOWED_MODE) == 0;
-    if (!backend::SetBorderless(on)) return;
-    state.flags = on ? state.flags | kBorderless : state.flags & ~kBorderless;
+    if (backend::SetBorderless(on)) core::Borderless(on);
 }
 
 void SetWindowMinSize(int width, int height) {

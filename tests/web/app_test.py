@@ -12,7 +12,7 @@ import sys
 import tempfile
 import unittest
 
-from browser import Browser, Server, read_png
+from browser import PAGE_FILES, Chromium, Server, read_png
 from browser_test import CROSSHAIR, prompt_lit, skull
 
 ROOT = None
@@ -20,8 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_SOURCE = os.path.join(HERE, '..', '..', 'web')
 FOLDER = 'games/kize/'
 # What the page is made of: the worker keeps all but itself.
-PAGE = ['index.html', 'controls.js', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png',
-        'icon-512.png', 'icon-maskable-512.png']
+PAGE = PAGE_FILES
 WORKER = 'sw.js'
 
 # Which build the page, its script and its WebAssembly came from, once each has loaded: a test build
@@ -99,7 +98,7 @@ class Site:
 class App(unittest.TestCase):
     def setUp(self):
         self.site = Site()
-        self.b = Browser()
+        self.b = Chromium()
 
     def tearDown(self):
         self.b.close()

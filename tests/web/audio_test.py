@@ -1,4 +1,4 @@
-"""The page's sound in a real headless Chromium: nothing of it holds the first frame (the audio
+"""The page's sound in Chromium or WebKit (browser.py): nothing of it holds the first frame (the audio
 context is made after it, the MP3s are decoded in the background), each sound has from the start the
 length its decode gives, and a sound asked for before its decode finished plays from its start once
 decoded, unless the browser stopped the audio meanwhile. The page opened with ?test&holdDecodes
@@ -10,7 +10,7 @@ import sys
 import unittest
 
 from browser import ServedPageCase
-from browser_test import CROSSHAIR
+from browser_test import start_play
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 # The game loads these in this order, so they are its sounds 0, 1 and 2.
@@ -31,8 +31,7 @@ class Audio(ServedPageCase):
                         lambda n: n == len(SOUNDS), 'the decodes never finished')
 
     def start_play(self):
-        self.b.click()
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        start_play(self.b)
         # The click is the gesture that lets the page make sound.
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
 

@@ -1,12 +1,24 @@
-"""Drives the web build in a real headless Chromium: serves the built page on 127.0.0.1, opens the
-page with ?test (the page's test hook), sends input as real browser events through the DevTools
-protocol, and reads frames the game drew back from the hook. Waits are on the game's own frame
-counter; the wall-clock deadlines only stop a hang."""
+"""Drives the web build in a real browser: serves the built page on 127.0.0.1, opens the page with
+?test (the page's test hook), sends input as real browser events, and reads frames the game drew
+back from the hook. Waits are on the game's own frame counter; the wall-clock deadlines only stop a
+hang.
+
+Two engines, chosen by KIZE_WEB_ENGINE: `chromium` (the default: headless Chromium through
+chromedriver) and `webkit` (Safari's engine: WebKitGTK's MiniBrowser through WebKitWebDriver, which
+needs an X display: run it under with-xvfb.sh). Everything a case shares goes through plain W3C
+WebDriver: input as Actions (keys, mouse, wheel), the console through a page-side hook, scripts run
+before the page's own by the test server writing them into index.html. What only Chromium's
+DevTools protocol can do (touch and phone emulation, downloads, its installability check, scripts
+in every document) is on `Chromium` alone, and a case that needs it says so (`chromium_only`)."""
 import base64
 import functools
+import glob
+import hashlib
 import http.server
 import os
+import re
 import struct
+import subprocess
 import threading
 import time
 import unittest
@@ -15,11 +27,20 @@ import zlib
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.remote.command import Command
+from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+ENGINE = os.environ.get('KIZE_WEB_ENGINE', 'chromium')
+# What the built page is made of (its service worker, sw.js, keeps all of them).
+PAGE_FILES = ['index.html', 'controls.js', 'fullscreen.js', 'offline.js', 'page.js', 'kize.js', 'kize.wasm',
+              'kize.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']
+
+WINDOW = (1000, 700)
 HANG_GUARD_SECONDS = 120  # generous: the machine is shared and SwiftShader renders on the CPU
 CHROMIUM_FLAGS = [
     '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--window-size=1000,700', '--disable-background-timer-throttling', '--mute-audio',
+    f'--window-size={WINDOW[0]},{WINDOW[1]}', '--disable-background-timer-throttling', '--mute-audio',
 ]
 
 
@@ -74,11 +95,20 @@ def read_png(data):
     return Picture(width, height, bytes(out))
 
 
+def _read(name):
+    with open(os.path.join(HERE, name)) as f:
+        return f.read()
+
+
+def _integrity(data):
+    return 'sha256-' + base64.b64encode(hashlib.sha256(data).digest()).decode()
+
+
 class _Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
 
-    def __init__(self, *args, requests, **kwargs):
-        self.requests = requests
+    def __init__(self, *args, requests, server_side, **kwargs):
+        self.requests, self.server_side = requests, server_side
         super().__init__(*args, **kwargs)
 
     def log_message(self, *args):
@@ -87,50 +117,91 @@ class _Quiet(http.server.SimpleHTTPRequestHandler):
     def log_request(self, code='-', size='-'):
         self.requests.append((self.path, int(code)))
 
+    def send_head(self):
+        """The page with the test scripts written into it, and its worker expecting that page."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        name = os.path.basename(path)
+        if not self.server_side.scripts or name not in ('index.html', 'sw.js') or not os.path.isfile(path):
+            return super().send_head()
+        with open(path, 'rb') as f:
+            data = f.read()
+        folder = os.path.dirname(path)
+        if name == 'index.html':
+            data = self.server_side.page(data)
+        else:
+            with open(os.path.join(folder, 'index.html'), 'rb') as f:
+                page = self.server_side.page(f.read())
+            data = re.sub(rb'("index.html": )"sha256-[^"]*"', b'\\1"' + _integrity(page).encode() + b'"', data)
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html' if name == 'index.html' else 'text/javascript')
+        self.send_header('Content-Length', str(len(data)))
+        self.send_header('Cache-Control', 'no-cache')
+        self.end_headers()
+        return _Bytes(data)
+
+
+class _Bytes:
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, *args):
+        data, self.data = self.data, b''
+        return data
+
+    def close(self):
+        pass
+
 
 class Server:
     """A built page's folder on 127.0.0.1 at a free port, as scripts/web.sh serves it. `requests`
-    lists each request's path and status."""
+    lists each request's path and status. The page it serves has `scripts` (JavaScript sources)
+    run before its own, the console hook (console_hook.js) first; its service worker is told that
+    page's hash, so that it installs as the built one does."""
 
-    def __init__(self, root):
+    def __init__(self, root, scripts=()):
         self.requests = []
-        handler = functools.partial(_Quiet, directory=root, requests=self.requests)
+        self.scripts = [_read('console_hook.js')] + list(scripts)
+        handler = functools.partial(_Quiet, directory=root, requests=self.requests, server_side=self)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self.httpd.server_port}/'
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def page(self, html):
+        inline = ''.join(f'<script>\n{s}\n</script>\n' for s in self.scripts)
+        return html.replace(b'<head>', b'<head>\n' + inline.encode(), 1)
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
 
 
+# W3C WebDriver's key values (https://w3c.github.io/webdriver/#keyboard-actions).
+KEYS = {'w': 'w', 'space': ' ', 'escape': '\ue00c', 'enter': '\ue007', 'alt': '\ue00a', 'f9': '\ue039',
+        'f11': '\ue03b'}
+BUTTONS = {'left': 0, 'middle': 1, 'right': 2}
+
+
 class Browser:
-    def __init__(self, download_dir=None, extra_flags=()):
-        options = Options()
-        for flag in CHROMIUM_FLAGS + list(extra_flags):
-            options.add_argument(flag)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    """A browser through W3C WebDriver alone: what both engines do alike."""
+    engine = None
+
+    def __init__(self, driver):
+        self.driver = driver
         self.driver.set_script_timeout(HANG_GUARD_SECONDS)
-        if download_dir:
-            self.cdp('Browser.setDownloadBehavior', behavior='allow', downloadPath=str(download_dir))
+        self.mouse_at = None
 
     def close(self):
         self.driver.quit()
-
-    def cdp(self, command, **params):
-        return self.driver.execute_cdp_cmd(command, params)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
     def console(self):
-        return self.driver.get_log('browser')
-
-    def install_pads(self):
-        """The scripted Gamepad API (pads.js) in every page opened from now on, as window.kizePads."""
-        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'pads.js')) as f:
-            self.cdp('Page.addScriptToEvaluateOnNewDocument', source=f.read())
+        """Errors the page met: console.error, uncaught errors and rejections (console_hook.js)."""
+        return [{'level': 'SEVERE', 'message': m}
+                for m in self.js('return window.kizeConsoleErrors ? window.kizeConsoleErrors.slice() : []')]
 
     # --- the game's page -------------------------------------------------------------------
 
@@ -172,7 +243,18 @@ class Browser:
         rgba = zlib.decompress(base64.b64decode(grab['zrgba']))
         return Picture(grab['width'], grab['height'], rgba, grab['frame'])
 
-    # --- input, as the browser delivers it -----------------------------------------------
+    # --- input, as the browser delivers it (W3C Actions) -------------------------------------
+
+    def actions(self, *sources):
+        self.driver.execute(Command.W3C_ACTIONS, {'actions': list(sources)})
+
+    @staticmethod
+    def _mouse(*steps):
+        return {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}, 'actions': list(steps)}
+
+    @staticmethod
+    def _to(x, y):
+        return {'type': 'pointerMove', 'x': int(round(x)), 'y': int(round(y)), 'origin': 'viewport', 'duration': 0}
 
     def canvas_point(self, x, y):
         """Page coordinates of a point of the game's 800×450 picture."""
@@ -180,33 +262,191 @@ class Browser:
                     'return [r.left, r.top, r.width / 800, r.height / 450];')
         return r[0] + x * r[2], r[1] + y * r[3]
 
+    def element_point(self, selector):
+        """Page coordinates of the middle of the element `selector`."""
+        return self.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                       'return [r.left + r.width / 2, r.top + r.height / 2];', selector)
+
+    def press_at(self, px, py, button='left'):
+        """Moves the mouse to page coordinates and presses `button` there (held until release())."""
+        self.actions(self._mouse(self._to(px, py), {'type': 'pointerDown', 'button': BUTTONS[button]}))
+        self.mouse_at = (round(px), round(py))
+
+    def release(self, button='left'):
+        self.actions(self._mouse({'type': 'pointerUp', 'button': BUTTONS[button]}))
+
+    def click_at(self, px, py, button='left'):
+        """A quick click at page coordinates: press and release in one go."""
+        self.actions(self._mouse(self._to(px, py), {'type': 'pointerDown', 'button': BUTTONS[button]},
+                                 {'type': 'pointerUp', 'button': BUTTONS[button]}))
+        self.mouse_at = (round(px), round(py))
+
+    def click_here(self, button='left'):
+        """A quick click where the mouse is, without moving it (a shot, with the pointer locked)."""
+        self.actions(self._mouse({'type': 'pointerDown', 'button': BUTTONS[button]},
+                                 {'type': 'pointerUp', 'button': BUTTONS[button]}))
+
+    def click(self, x=400, y=225):
+        """A quick click on a point of the game's picture."""
+        self.click_at(*self.canvas_point(x, y))
+
+    def move_by(self, dx, dy=0, steps=4):
+        """Relative mouse motion, in steps, as a hand moves it (movementX/Y under pointer lock). The
+        pointer stays in the page: a motion that would leave it fails."""
+        x, y = self.mouse_at or tuple(round(v) for v in self.canvas_point(400, 225))
+        dx, dy = round(dx), round(dy)
+        self.actions(self._mouse(*[self._to(x + dx * i / steps, y + dy * i / steps) for i in range(1, steps + 1)]))
+        self.mouse_at = (x + dx, y + dy)
+
+    def toward_middle(self):
+        """+1 if the pointer has more room to its right in the page than to its left, else -1: the
+        way a motion that may go either way should go."""
+        x = self.mouse_at[0] if self.mouse_at else self.canvas_point(400, 225)[0]
+        return 1 if x <= self.js('return window.innerWidth') / 2 else -1
+
+    def small_screen(self, case):
+        """A 1000×700 screen for fullscreen, until `case` ends: fewer pixels to draw and read back."""
+
+    def wheel(self, dy, x=400, y=225):
+        px, py = self.canvas_point(x, y)
+        self.actions({'type': 'wheel', 'id': 'wheel', 'actions': [
+            {'type': 'scroll', 'x': int(px), 'y': int(py), 'deltaX': 0, 'deltaY': int(dy), 'origin': 'viewport'}]})
+
+    def key(self, name, kind):
+        """A key going down (`keyDown`) or up (`keyUp`)."""
+        self.actions({'type': 'key', 'id': 'keyboard', 'actions': [{'type': kind, 'value': KEYS[name]}]})
+
+    def tap(self, name):
+        value = KEYS[name]
+        self.actions({'type': 'key', 'id': 'keyboard',
+                      'actions': [{'type': 'keyDown', 'value': value}, {'type': 'keyUp', 'value': value}]})
+
+
+class Chromium(Browser):
+    """Headless Chromium, with what only its DevTools protocol does: downloads into a folder,
+    scripts in every document, touch and phone emulation, mouse events by the protocol."""
+    engine = 'chromium'
+
+    def __init__(self, download_dir=None, extra_flags=()):
+        options = Options()
+        for flag in CHROMIUM_FLAGS + list(extra_flags):
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        super().__init__(webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options))
+        if download_dir:
+            self.cdp('Browser.setDownloadBehavior', behavior='allow', downloadPath=str(download_dir))
+
+    def cdp(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def console(self):
+        """Chromium's own log since the last call, every level (errors are 'SEVERE'): it holds what
+        the hook sees and more (a failed request)."""
+        return self.driver.get_log('browser')
+
+
+    def small_screen(self, case):
+        self.cdp('Emulation.setDeviceMetricsOverride', width=1000, height=700, deviceScaleFactor=1, mobile=False,
+                 screenWidth=1000, screenHeight=700)
+        case.addCleanup(self.cdp, 'Emulation.clearDeviceMetricsOverride')  # the window's own size
+
     def mouse(self, kind, x, y, button='none', buttons=0):
+        """A mouse event by the DevTools protocol (for the touch tests' mixes of mouse and touch)."""
         self.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, buttons=buttons, clickCount=1)
         self.mouse_at = (x, y)
 
-    def click(self, x=400, y=225):
-        px, py = self.canvas_point(x, y)
-        self.mouse('mouseMoved', px, py)
-        self.mouse('mousePressed', px, py, 'left', 1)
-        self.mouse('mouseReleased', px, py, 'left', 0)
+    def move_by(self, dx, dy=0, steps=4):
+        """By the DevTools protocol, which (unlike W3C Actions) moves the mouse past the page's edge,
+        as a locked pointer turning the view a long way does."""
+        x, y = self.mouse_at or tuple(round(v) for v in self.canvas_point(400, 225))
+        dx, dy = round(dx), round(dy)
+        for i in range(1, steps + 1):
+            self.mouse('mouseMoved', x + round(dx * i / steps), y + round(dy * i / steps))
+
+
+def _minibrowser():
+    found = sorted(glob.glob('/usr/lib/*/webkit2gtk-4.*/MiniBrowser'))
+    if not found:
+        raise unittest.SkipTest('no WebKitGTK MiniBrowser (package libwebkit2gtk-4.1-0)')
+    return found[-1]
+
+
+class WebKit(Browser):
+    """WebKitGTK's MiniBrowser (Safari's engine) through WebKitWebDriver, on the X display in DISPLAY."""
+    engine = 'webkit'
+
+    def __init__(self):
+        # WebKitGTK's accelerated compositing on Mesa's llvmpipe gives the page 10 to 20 frames a
+        # second on a shared machine; without it, 60. The tests wait on frames, so this only makes
+        # them quicker, not different.
+        os.environ['WEBKIT_DISABLE_COMPOSITING_MODE'] = '1'
+        options = WebKitOptions()
+        options.binary_location = _minibrowser()
+        options.add_argument('--automation')
+        super().__init__(webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options))
+        # At the screen's corner, whatever the window manager would choose: the X pointer then finds
+        # the page at known places. MiniBrowser's toolbar is above the page.
+        self.driver.set_window_rect(x=0, y=0, width=WINDOW[0], height=WINDOW[1] + 60)
+        self.page_on_screen = None
+
+    # With the pointer locked, WebKitGTK takes the mouse from the real X pointer alone: WebDriver's
+    # synthesized motion gives movementX/Y from nowhere and its buttons never reach the page. So the
+    # X pointer (xdotool) is put where WebDriver presses, and a locked pointer moves and clicks by
+    # real X events, as a hand's.
+    @staticmethod
+    def _xdotool(*args):
+        subprocess.run(['xdotool'] + [str(a) for a in args], check=True)
+
+    def _place_x_pointer(self, px, py):
+        if self.page_on_screen is None:  # where the page's top left is on the screen: asked once
+            self.js('window.kizeSeen = null; window.addEventListener("mousemove", function(e) {'
+                    ' window.kizeSeen = [e.screenX - e.clientX, e.screenY - e.clientY]; });')
+            self._xdotool('mousemove', WINDOW[0] // 2, WINDOW[1] // 2)
+            self._xdotool('mousemove', WINDOW[0] // 2 + 20, WINDOW[1] // 2 + 30)
+            self.page_on_screen = self.wait_for(lambda: self.js('return window.kizeSeen'), bool,
+                                                'the page saw no X pointer motion')
+        self._xdotool('mousemove', round(px) + self.page_on_screen[0], round(py) + self.page_on_screen[1])
+
+    def press_at(self, px, py, button='left'):
+        self._place_x_pointer(px, py)
+        super().press_at(px, py, button)
+
+    def click_at(self, px, py, button='left'):
+        self._place_x_pointer(px, py)
+        super().click_at(px, py, button)
+
+    def locked(self):
+        return self.js('return !!document.pointerLockElement')
+
+    def click_here(self, button='left'):
+        if not self.locked():
+            super().click_here(button)
+            return
+        self._xdotool('click', {'left': 1, 'middle': 2, 'right': 3}[button])
 
     def move_by(self, dx, dy=0, steps=4):
-        """Relative mouse motion, in steps, as a hand moves it (movementX/Y under pointer lock)."""
-        x, y = self.mouse_at or self.canvas_point(400, 225)
+        if not self.locked():
+            super().move_by(dx, dy, steps)
+            return
+        done = (0, 0)
         for i in range(1, steps + 1):
-            self.mouse('mouseMoved', x + dx * i / steps, y + dy * i / steps)
+            to = (round(dx * i / steps), round(dy * i / steps))
+            self._xdotool('mousemove_relative', '--', to[0] - done[0], to[1] - done[1])
+            done = to
 
-    KEYS = {'w': ('KeyW', 'w', 87), 'space': ('Space', ' ', 32), 'escape': ('Escape', 'Escape', 27),
-            'f9': ('F9', 'F9', 120), 'f11': ('F11', 'F11', 122)}
 
-    def key(self, name, kind):
-        code, key, vk = self.KEYS[name]
-        self.cdp('Input.dispatchKeyEvent', type=kind, code=code, key=key, windowsVirtualKeyCode=vk,
-                 nativeVirtualKeyCode=vk)
+def open_browser(download_dir=None):
+    """A browser of the engine KIZE_WEB_ENGINE names."""
+    if ENGINE == 'webkit':
+        return WebKit()
+    return Chromium(download_dir)
 
-    def tap(self, name):
-        self.key(name, 'keyDown')
-        self.key(name, 'keyUp')
+
+def chromium_only(why):
+    """A case that needs what only Chromium's DevTools protocol offers (`why` says what)."""
+    def mark(test):
+        return unittest.skipUnless(ENGINE == 'chromium', f'Chromium only: {why}')(test)
+    return mark
 
 
 class PageCase(unittest.TestCase):
@@ -224,16 +464,16 @@ class PageCase(unittest.TestCase):
 
 class ServedPageCase(PageCase):
     """A PageCase whose class serves the page folder `root` (set by the test file from its command
-    line) in a browser of its own, with the scripted gamepads (pads.js) if `pads`."""
+    line) in a browser of its own (of the engine KIZE_WEB_ENGINE names), with `scripts` run before
+    the page's own, and the scripted gamepads (pads.js, as window.kizePads) if `pads`."""
     root = None
     pads = False
+    scripts = ()
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(cls.root)
-        cls.browser = Browser()
-        if cls.pads:
-            cls.browser.install_pads()
+        cls.server = Server(cls.root, ([_read('pads.js')] if cls.pads else []) + list(cls.scripts))
+        cls.browser = open_browser()
 
     @classmethod
     def tearDownClass(cls):

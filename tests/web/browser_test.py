@@ -1,4 +1,6 @@
-"""The web build in a real headless Chromium, on the pixels it draws and the events a player sends.
+"""The web build in a real browser, on the pixels it draws and the events a player sends: in headless
+Chromium, or with KIZE_WEB_ENGINE=webkit in WebKit (Safari's engine), the cases Chromium alone can
+run skipped with what they need.
 Usage: browser_test.py BUILD_WEB_DIR [unittest arguments]"""
 import math
 import os
@@ -7,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from browser import Browser, PageCase, Server, read_png
+from browser import ENGINE, Chromium, PageCase, Server, chromium_only, open_browser, read_png
 
 ROOT = None
 
@@ -22,6 +24,21 @@ GREEN, CROSSHAIR = (0, 228, 48), (0, 228, 48)
 WEAPON = {(69, 40, 60), (89, 86, 82), (43, 41, 39)}
 MOUSE_RADIANS_PER_PIXEL = 0.003
 HALF_WIDTH_TAN = math.tan(math.radians(30)) * 800 / 450  # vertical fov 60°, 16:9
+
+
+def wants_the_mouse(b):
+    """Whether the game has asked for the pointer lock (DisableCursor), which it does as play starts."""
+    return b.js('return !!(Module.kize.input && Module.kize.input.wantLock)')
+
+
+def start_play(b):
+    """A click held until the game has seen it (a frame or two), as a hand clicks: it captures the
+    mouse in every engine. Not longer: Chromium grants a lock only within seconds of the press."""
+    b.press_at(*b.canvas_point(400, 225))
+    b.wait_for(lambda: wants_the_mouse(b), bool, 'the game never asked for the mouse')
+    b.release()
+    b.wait_for(lambda: b.hook('pointerLocked'), bool, 'the click did not capture the mouse')
+    b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
 
 
 def black(p):
@@ -107,7 +124,9 @@ def aim_at_a_skull(b, picture, turn):
     xs = largest_skull(sorted(skull_columns(picture)))
     if len(xs) >= 25 and abs(xs[len(xs) // 2] - 400) <= 6:  # the middle of its pixels
         return True
-    turn(math.pi / 2 if len(xs) < 25 else math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
+    # Looking for one, either way round: the way the pointer has room to move in the page.
+    search = math.pi / 3 * b.toward_middle()
+    turn(search if len(xs) < 25 else math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
     b.frames(2)
     return False
 
@@ -138,7 +157,7 @@ class Page(PageCase):
     def setUpClass(cls):
         cls.downloads = tempfile.TemporaryDirectory()
         cls.server = Server(ROOT)
-        cls.browser = Browser(cls.downloads.name)
+        cls.browser = open_browser(cls.downloads.name)
 
     @classmethod
     def tearDownClass(cls):
@@ -147,8 +166,7 @@ class Page(PageCase):
         cls.downloads.cleanup()
 
     def start_play(self):
-        self.b.click()
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        start_play(self.b)
 
     def turn(self, radians):
         self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
@@ -197,6 +215,7 @@ class Page(PageCase):
         self.assertTrue(self.b.hook('pointerLocked'))
         self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'still playing')
 
+    @chromium_only('WebKitWebDriver cannot be told where to save a download')
     def test_f9_saves_the_frame_as_a_download(self):
         self.b.tap('f9')
         path = os.path.join(self.downloads.name, 'screenshot000.png')
@@ -211,7 +230,12 @@ class Page(PageCase):
     # --- play ---------------------------------------------------------------------------
 
     def test_a_click_starts_play_with_the_start_sound(self):
-        self.start_play()
+        # Pressed and released before the game's next frame: the hook holds the input meanwhile, so
+        # that the game sees both in one poll.
+        self.b.js('Module.kize.test.holdInput = true')
+        self.b.click()
+        self.b.js('Module.kize.test.holdInput = false')
+        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
         play = self.b.grab()
         self.assertTrue(black(play.at(700, 60)), 'sky')
         self.assertFalse(black(play.at(700, 330)), 'floor')
@@ -225,7 +249,31 @@ class Page(PageCase):
         self.assertGreater(sounds[0]['frames'], 44100, 'the start sound is seconds long')
         # The click is the gesture that lets the page make sound; the context starts soon after.
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
-        self.assertTrue(self.b.hook('pointerLocked'), 'the click did not lock the pointer')
+        # The game asks for the mouse in the frame after the click: Chromium grants a lock asked for
+        # shortly after a click, WebKit only within an input event's handler. There the mouse is
+        # captured by the next click.
+        if ENGINE == 'chromium':
+            self.assertTrue(self.b.hook('pointerLocked'), 'the click did not lock the pointer')
+        else:
+            self.b.frames(5)
+            self.assertFalse(self.b.hook('pointerLocked'), 'WebKit granted a lock outside an input event')
+            self.b.click()
+            self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'the second click did not lock the pointer')
+
+    def test_one_click_held_past_a_frame_starts_play_and_captures_the_mouse(self):
+        self.b.press_at(*self.b.canvas_point(400, 225))
+        self.b.wait_for(lambda: wants_the_mouse(self.b), bool, 'the game never asked for the mouse')
+        self.b.frames(3)  # still held, a few frames after the game asked
+        self.assertFalse(self.b.hook('pointerLocked'), 'locked before the release')
+        self.b.release()
+        self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'the release did not capture the mouse')
+        self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'not playing')
+        before = self.b.grab()
+        mouse = self.b.hook('mouse')
+        self.b.move_by(150, 0)
+        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: m[0] == mouse[0] + 150, 'the motion never arrived')
+        self.b.frames(1)
+        self.assertGreater(before.differing(self.b.grab(), 240, 360), 2000, 'the view did not turn')
 
     def test_mouse_turns_the_view_and_a_held_key_walks(self):
         self.start_play()
@@ -247,8 +295,9 @@ class Page(PageCase):
 
     def test_a_shot_at_a_skull_found_by_turning_counts_a_kill(self):
         self.start_play()
-        shoot_a_skull(self, self.turn, self.b.click)
+        shoot_a_skull(self, self.turn, self.b.click_here)
 
+    @chromium_only('WebKitWebDriver opens no second tab to take the focus')
     def test_losing_and_regaining_focus(self):
         self.start_play()
         self.b.key('w', 'keyDown')
@@ -271,10 +320,7 @@ class Page(PageCase):
     # --- fullscreen and a hidden page ------------------------------------------------------
 
     def test_the_fullscreen_button_shows_the_picture_scaled(self):
-        r = self.b.js('const r = document.getElementById("fullscreen").getBoundingClientRect();'
-                      'return [r.left + r.width / 2, r.top + r.height / 2];')
-        self.b.mouse('mousePressed', r[0], r[1], 'left', 1)
-        self.b.mouse('mouseReleased', r[0], r[1], 'left', 0)
+        self.b.click_at(*self.b.element_point('#fullscreen'))
         self.b.wait_for(lambda: self.b.js('return document.fullscreenElement === document.getElementById("game")'),
                         bool, 'the canvas did not go fullscreen in its container')
         size = self.b.wait_for(lambda: self.b.js('const c = document.getElementById("canvas");'
@@ -307,6 +353,32 @@ class Page(PageCase):
         self.b.wait_for(lambda: self.b.js('return document.getElementById("canvas").width'), lambda cw: cw == 800,
                         'the canvas did not go back to 800×450')
 
+    def fullscreen(self):
+        return self.b.js('return document.fullscreenElement === document.getElementById("game")')
+
+    def test_the_fullscreen_state_follows_the_browser_leaving_it(self):
+        self.b.tap('f11')
+        self.b.wait_for(self.fullscreen, bool, 'F11 did not go fullscreen')
+        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game does not know it is fullscreen')
+        # The browser leaves fullscreen by itself (its Escape): the game hears of it.
+        self.b.js('return document.exitFullscreen()')
+        self.b.wait_for(self.fullscreen, lambda v: not v, 'the page stayed fullscreen')
+        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game still thinks it is fullscreen')
+        # So the next F11 goes fullscreen again, and the one after leaves it.
+        self.b.tap('f11')
+        self.b.wait_for(self.fullscreen, bool, 'F11 did not go fullscreen again')
+        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game does not know it is fullscreen again')
+        self.b.tap('f11')
+        self.b.wait_for(self.fullscreen, lambda v: not v, 'F11 did not leave fullscreen')
+        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game thinks it is still fullscreen')
+        # The page's own button is fullscreen too, as far as the game can tell.
+        self.b.click_at(*self.b.element_point('#fullscreen'))
+        self.b.wait_for(self.fullscreen, bool, 'the button did not go fullscreen')
+        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game did not hear of the button')
+        self.b.js('return document.exitFullscreen()')
+        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game did not hear of the exit')
+
+    @chromium_only('WebKitWebDriver opens no second tab to hide the page')
     def test_a_hidden_page_pauses_and_its_first_frame_back_is_ordinary(self):
         self.start_play()
         self.b.js('window.hiddenSeen = false; document.addEventListener("visibilitychange",'
@@ -330,9 +402,37 @@ class Page(PageCase):
         self.assertLess(max(times), away / 2, f'a frame counted the time away ({away:.1f} s): {max(times):.3f} s')
 
 
+# An iPhone's WebKit: no Fullscreen API for a page's elements.
+NO_FULLSCREEN_API = '''
+delete Element.prototype.requestFullscreen;
+delete Document.prototype.exitFullscreen;
+delete Document.prototype.fullscreenElement;
+delete Document.prototype.fullscreenEnabled;
+'''
+
+
+class WithoutFullscreen(unittest.TestCase):
+    def test_the_button_is_hidden_and_the_game_plays(self):
+        server, b = Server(ROOT, scripts=[NO_FULLSCREEN_API]), open_browser()
+        try:
+            b.open(server.url)
+            self.assertFalse(b.js('return "requestFullscreen" in document.getElementById("game")'), 'the API is there')
+            self.assertEqual(b.js('return getComputedStyle(document.getElementById("fullscreen")).display'), 'none')
+            b.tap('f11')  # asks for nothing the browser lacks, and throws nothing
+            b.frames(5)
+            self.assertFalse(b.hook('borderless'), 'the game thinks it is fullscreen')
+            b.click()
+            b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+            self.assertEqual([e['message'] for e in b.console()], [], 'errors in the page console')
+        finally:
+            b.close()
+            server.close()
+
+
+@chromium_only('only Chromium can be started without WebGL')
 class WithoutWebGL2(unittest.TestCase):
     def test_the_page_says_what_is_missing(self):
-        server, b = Server(ROOT), Browser(extra_flags=['--disable-3d-apis'])
+        server, b = Server(ROOT), Chromium(extra_flags=['--disable-3d-apis'])
         try:
             b.driver.get(server.url + 'index.html')
             status = b.wait_for(lambda: b.js('const s = document.getElementById("status");'

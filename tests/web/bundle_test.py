@@ -8,15 +8,14 @@ import tempfile
 import unittest
 import zipfile
 
-from browser import Browser, Server
+from browser import PAGE_FILES, Server, open_browser
 from browser_test import CROSSHAIR, LOGO, logo_cell, prompt_lit
 
 BUNDLE = None
 FOLDER = 'games/kize/'  # where a portal might put it: anywhere but the server's root
-# The page and its touch controls, the game's script and WebAssembly, the app's manifest and icons,
-# its service worker.
-PAGE = sorted(['index.html', 'controls.js', 'kize.js', 'kize.wasm', 'kize.webmanifest', 'icon-192.png',
-               'icon-512.png', 'icon-maskable-512.png', 'sw.js'])
+# The page and its scripts, the game's script and WebAssembly, the app's manifest and icons, its
+# service worker.
+PAGE = sorted(PAGE_FILES + ['sw.js'])
 
 
 class Bundle(unittest.TestCase):
@@ -29,7 +28,7 @@ class Bundle(unittest.TestCase):
         with tempfile.TemporaryDirectory() as site:
             with zipfile.ZipFile(BUNDLE) as bundle:
                 bundle.extractall(os.path.join(site, FOLDER))
-            server, b = Server(site), Browser()
+            server, b = Server(site), open_browser()
             try:
                 b.open(server.url + FOLDER, page='')  # the folder's address, as a link to it reads
                 title = b.grab()

@@ -1,4 +1,4 @@
-"""What a browser does to a page in play, in a real headless Chromium: it ends the pointer lock
+"""What a browser does to a page in play, in Chromium or WebKit (browser.py): it ends the pointer lock
 (Escape, another window), which pauses the game until a click takes the lock again, and it stops
 the audio (a call, a hidden tab), which the next key starts again, sounds asked for meanwhile being
 dropped rather than played late. Every wait steps on the game's frame counter.
@@ -10,7 +10,7 @@ import unittest
 
 from browser import ServedPageCase
 from browser_test import (CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, layer_shown, skull,
-                          skull_columns, weapon_top)
+                          skull_columns, start_play, weapon_top)
 
 PAUSED_TEXT = 'Paused \u2014 click to resume'
 HELD_SECONDS = 3  # how long the paused game is watched for anything moving
@@ -36,8 +36,7 @@ class Interruptions(ServedPageCase):
     pads = True
 
     def start_play(self):
-        self.b.click()
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        start_play(self.b)
 
     def turn(self, radians):
         self.b.move_by(radians / MOUSE_RADIANS_PER_PIXEL, 0, 4)
@@ -52,7 +51,7 @@ class Interruptions(ServedPageCase):
             xs = largest_skull(sorted(skull_columns(picture)))
             if not far or xs[-1] - xs[0] <= FAR_SKULL_WIDTH:
                 return
-            self.turn(math.pi / 2)
+            self.turn(math.pi / 3 * self.b.toward_middle())
             self.b.frames(2)
         self.fail('no skull came into view')
 
@@ -136,9 +135,7 @@ class Interruptions(ServedPageCase):
         # The game's own key, on a 1000×700 screen: the canvas fills it, and the pause must still
         # be what the player sees, and take the click that resumes.
         self.start_play()
-        self.b.cdp('Emulation.setDeviceMetricsOverride', width=1000, height=700, deviceScaleFactor=1, mobile=False,
-                   screenWidth=1000, screenHeight=700)
-        self.addCleanup(self.b.cdp, 'Emulation.clearDeviceMetricsOverride')
+        self.b.small_screen(self)
         self.b.tap('f11')
         self.b.wait_for(lambda: self.b.js('return !!document.fullscreenElement'), bool, 'the game did not go fullscreen')
         if not self.locked():

@@ -6,13 +6,13 @@ import base64
 import math
 import sys
 
-from browser import Browser, Server
+from browser import Chromium, Server
 from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, skull_columns
 from touch_test import PHONE, Fingers, emulate_phone
 
 
 def main(root, out):
-    server, b = Server(root), Browser()
+    server, b = Server(root), Chromium()
     try:
         emulate_phone(b, *PHONE)
         b.open(server.url)

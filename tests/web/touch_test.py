@@ -8,7 +8,7 @@ import os
 import sys
 import unittest
 
-from browser import Browser, PageCase, ServedPageCase, Server
+from browser import Chromium, PageCase, ServedPageCase, Server
 from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, shoot_a_skull, skull, weapon_top
 from gamepad_test import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
 
@@ -94,7 +94,7 @@ class TouchPage(PageCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(ROOT)
-        cls.browser = Browser()
+        cls.browser = Chromium()
         emulate_phone(cls.browser, *PHONE)
 
     @classmethod

@@ -10,7 +10,7 @@ extern "C" {
 int kize_hook_open();
 void kize_hook_frame_drawn(double frame);
 void kize_hook_frame_started(double frame, double frameSeconds, const int *keys, int keyCount, float mouseX,
-                             float mouseY);
+                             float mouseY, int borderless);
 void kize_hook_pad_seen(double frame, int pad, const char *name, const int *down, int downCount, const float *axes,
                         int axisCount, const int *pressed, int pressedCount);
 void kize_hook_touch_seen(double frame, const float *answers, int size);
@@ -29,7 +29,8 @@ void FrameStarted(unsigned long long frame, double frameSeconds) {
     for (int k = KEY_SPACE; k <= KEY_KB_MENU && n < kMostKeys; k++)
         if (IsKeyDown(k)) keys[n++] = k;
     const Vector2 mouse = GetMousePosition();
-    kize_hook_frame_started(static_cast<double>(frame), frameSeconds, keys, n, mouse.x, mouse.y);
+    kize_hook_frame_started(static_cast<double>(frame), frameSeconds, keys, n, mouse.x, mouse.y,
+                            IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE) ? 1 : 0);
     for (int pad = 0; pad < gamepad::kMaxPads; pad++) {
         int down[32], pressed[32];
         int downCount = 0, pressedCount = 0;

@@ -23,7 +23,8 @@ int kize_window_take_hidden();
 void kize_window_announce_first_frame();
 void kize_window_set_title(const char *title);
 int kize_window_wanted_size(int width, int height);
-void kize_window_toggle_fullscreen();
+int kize_window_set_fullscreen(int on);
+int kize_window_take_fullscreen_change();
 }
 
 namespace {
@@ -137,6 +138,8 @@ bool Poll(bool) {
     emscripten_get_canvas_element_size(web::kCanvas, &cw, &ch);
     if (w != cw || h != ch) emscripten_set_canvas_element_size(web::kCanvas, w, h);
     core::Resized(w, h, w, h);
+    const int fullscreen = kize_window_take_fullscreen_change();
+    if (fullscreen >= 0) core::Borderless(fullscreen != 0);
     const bool hidden = kize_window_take_hidden() != 0;
     const bool paused = web::TakeWasPaused();
     if (hidden || paused || state.held) timing::Resume();
@@ -144,10 +147,9 @@ bool Poll(bool) {
     return false;
 }
 
-bool SetBorderless(bool) {
-    kize_window_toggle_fullscreen();  // the browser's own Escape may have left it: ask the page, not a flag
-    return true;
-}
+// Fullscreen is the browser's to grant or end (its Escape): the poll tells the frame sequence
+// what it became.
+bool SetBorderless(bool on) { return kize_window_set_fullscreen(on ? 1 : 0) != 0; }
 
 // The page sizes the canvas: a browser window has no minimum of ours.
 void SetMinSize(int, int) {}

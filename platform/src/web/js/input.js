@@ -5,6 +5,10 @@
 // the listeners to remove, and whether the game wants the pointer locked. kize.input.push(type, a,
 // b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps its
 // order.
+// A browser grants a pointer lock only within an input event's handler (Chromium a little after it
+// too, WebKit not): a lock the game asks for while a mouse button pressed on the canvas is still
+// down (the click that starts play, seen by the game in the frame between press and release) is
+// asked for in that button's release handler (kize.input.lockOnRelease).
 // A pointer lock the game asked for and the browser ended pauses the game: kize.hold.pointer holds
 // the frame wait under a "click to resume" layer over the canvas until a click takes the lock
 // again (kize.input.pause). Touch play has no lock, so nothing pauses it.
@@ -18,7 +22,10 @@ mergeInto(LibraryManager.library, {
             blur: blur, touchDown: touchDown, touchMove: touchMove, touchUp: touchUp, look: look, fields: fields,
             maxEvents: maxEvents,
         };
-        const input = kize.input = { codes: codes, keys: {}, queue: [], listeners: [], wantLock: false, pause: null };
+        const input = kize.input = {
+            codes: codes, keys: {}, queue: [], listeners: [], wantLock: false, pause: null,
+            held: 0, lockOnRelease: false,  // buttons pressed on the canvas (or the pause) and still down
+        };
         input.push = function(type, a, b, c, d) {
             if (Object.values(kize.hold).some(Boolean)) return;  // a held game takes nothing in
             if (input.queue.length < codes.maxEvents * codes.fields) input.queue.push(type, a || 0, b || 0, c || 0, d || 0);
@@ -65,13 +72,24 @@ mergeInto(LibraryManager.library, {
         });
         // raylib numbers buttons left 0, right 1, middle 2, side 3, extra 4; the DOM left 0, middle 1, right 2.
         const button = [0, 2, 1, 3, 4];
+        input.pressed = function(e) {
+            input.held |= 1 << e.button;
+            input.lock();  // a click on the canvas is the gesture a pointer lock needs
+        };
         listen(canvas, 'mousedown', function(e) {
             if (canvas.focus) canvas.focus();
-            input.lock();  // a click on the canvas is the gesture a pointer lock needs
+            input.pressed(e);
             if (e.button < button.length) push(ev.buttonDown, button[e.button]);
             e.preventDefault();
         });
-        listen(window, 'mouseup', function(e) { if (e.button < button.length) push(ev.buttonUp, button[e.button]); });
+        listen(window, 'mouseup', function(e) {
+            if (e.button < button.length) push(ev.buttonUp, button[e.button]);
+            input.held &= ~(1 << e.button);
+            if (input.lockOnRelease && !input.held) {
+                input.lockOnRelease = false;
+                input.lock();
+            }
+        });
         listen(window, 'mousemove', function(e) {
             const r = canvas.getBoundingClientRect();
             const sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
@@ -85,8 +103,14 @@ mergeInto(LibraryManager.library, {
             e.preventDefault();
         }, { passive: false });
         listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
-        listen(window, 'blur', function() { push(ev.blur); });
-        listen(document, 'visibilitychange', function() { if (document.hidden) push(ev.blur); });
+        // A button's release then goes to another window: none is held here any more.
+        function away() {
+            input.held = 0;
+            input.lockOnRelease = false;
+            push(ev.blur);
+        }
+        listen(window, 'blur', away);
+        listen(document, 'visibilitychange', function() { if (document.hidden) away(); });
     },
     kize_input_install__deps: ['$kize'],
     kize_input_install__sig: 'viiiii',
@@ -115,7 +139,10 @@ mergeInto(LibraryManager.library, {
             else if (p.locked && input.wantLock && !touch) pause();
             p.locked = locked;
         });
-        listen(layer.element, 'mousedown', function(e) { e.preventDefault(); input.lock(); });
+        listen(layer.element, 'mousedown', function(e) {
+            e.preventDefault();
+            input.pressed(e);
+        });
         listen(layer.element, 'touchend', function(e) { e.preventDefault(); resume(); });  // play goes on by touch
     },
     kize_input_install_pause__deps: ['$kize', '$kizeLayer'],
@@ -160,8 +187,12 @@ mergeInto(LibraryManager.library, {
         const input = kize.input;
         if (!input) return;
         input.wantLock = !!wanted;
-        if (wanted) input.lock();
-        else if (document.exitPointerLock) document.exitPointerLock();
+        input.lockOnRelease = !!wanted && input.held !== 0;
+        if (!wanted) {
+            if (document.exitPointerLock) document.exitPointerLock();
+        } else if (!input.lockOnRelease) {
+            input.lock();
+        }
     },
     kize_input_pointer_lock__deps: ['$kize'],
     kize_input_pointer_lock__sig: 'vi',

@@ -23,11 +23,13 @@ mergeInto(LibraryManager.library, {
     kize_hook_frame_drawn__deps: ['$kize'],
     kize_hook_frame_drawn__sig: 'vd',
 
-    // After the poll: what the frame's code reads (`keys`: the keys held, int32 each).
-    kize_hook_frame_started: function(frame, frameSeconds, keys, keyCount, mouseX, mouseY) {
+    // After the poll: what the frame's code reads (`keys`: the keys held, int32 each; whether the
+    // window is borderless fullscreen, as IsWindowState says).
+    kize_hook_frame_started: function(frame, frameSeconds, keys, keyCount, mouseX, mouseY, borderless) {
         const t = kize.test;
         if (!t) return;
         t.mouse = [mouseX, mouseY];
+        t.borderless = !!borderless;
         t.keysDown = Array.from(HEAP32.subarray(keys >> 2, (keys >> 2) + keyCount));
         t.frame = frame;
         t.frameTime = frameSeconds;
@@ -41,7 +43,7 @@ mergeInto(LibraryManager.library, {
         if (kize.audio && kize.audio.ctx) t.audioState = kize.audio.ctx.state;
     },
     kize_hook_frame_started__deps: ['$kize'],
-    kize_hook_frame_started__sig: 'vddiiff',
+    kize_hook_frame_started__sig: 'vddiiffi',
 
     // Each pad as the frame's code reads it (`name` null: none), and every press it saw, with its
     // frame: the buttons down and pressed are int32 each, the axes float.

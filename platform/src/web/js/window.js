@@ -38,6 +38,11 @@ mergeInto(LibraryManager.library, {
         });
         // Animation frames stop while the page is hidden, so a hidden game is paused there; the poll hears of it.
         listen(document, 'visibilitychange', function() { if (document.hidden) w.wasHidden = true; });
+        // Fullscreen comes and goes by the browser's word (a request granted or refused, its own
+        // Escape, the page's button): the poll hears of each change.
+        w.fullscreenChanged = false;
+        listen(document, 'fullscreenchange', function() { w.fullscreenChanged = true; });
+        listen(document, 'fullscreenerror', function() { w.fullscreenChanged = true; });
         w.nextFrame = kizeWindowNextFrame;
     },
     kize_window_install__deps: ['$kize', '$GL', '$kizeLayer', '$kizeReviveGl', '$kizeWindowNextFrame'],
@@ -129,21 +134,40 @@ mergeInto(LibraryManager.library, {
     kize_window_wanted_size__deps: ['$kize'],
     kize_window_wanted_size__sig: 'iii',
 
-    // The Fullscreen API, on the canvas. A browser grants it only shortly after a key or a click,
-    // which the poll of the frame after that key is; Escape leaves it as the browser does.
-    kize_window_toggle_fullscreen: function() {
+    // The Fullscreen API, on the canvas's own container, where the layers over it (the pause, a
+    // graphics reset) are: a fullscreen canvas alone would hide them. A browser grants it only
+    // shortly after a key or a click, which the poll of the frame after that key is; Escape leaves
+    // it as the browser does. 0 where the browser has no Fullscreen API for elements (an iPhone).
+    kize_window_set_fullscreen: function(on) {
         const w = kize.window;
-        if (!w) return;
-        // The canvas's own container, where the layers over it (the pause, a graphics reset) are:
-        // a fullscreen canvas alone would hide them.
+        if (!w) return 0;
         const parent = w.canvas.parentElement;
         const target = parent && parent !== document.body ? parent : w.canvas;
-        if (document.fullscreenElement) {
-            document.exitFullscreen().catch(function() {});
-        } else if (target.requestFullscreen) {
-            target.requestFullscreen().catch(function(e) { console.log('Fullscreen refused: ' + e.message); });
+        const full = document.fullscreenElement;
+        const ours = !!full && (full === w.canvas || full.contains(w.canvas));
+        function quietly(p) { if (p && p.catch) p.catch(function(e) { console.log('Fullscreen refused: ' + e.message); }); }
+        if (!on) {
+            if (ours && document.exitFullscreen) quietly(document.exitFullscreen());
+            return 1;
         }
+        if (!target.requestFullscreen) {
+            console.log('Fullscreen: this browser offers none for a page');
+            return 0;
+        }
+        if (!ours) quietly(target.requestFullscreen());
+        return 1;
     },
-    kize_window_toggle_fullscreen__deps: ['$kize'],
-    kize_window_toggle_fullscreen__sig: 'v',
+    kize_window_set_fullscreen__deps: ['$kize'],
+    kize_window_set_fullscreen__sig: 'ii',
+
+    // Once after fullscreen came or went (or a request was refused): 1 if the canvas is fullscreen
+    // now, 0 if not; -1 if nothing changed.
+    kize_window_take_fullscreen_change: function() {
+        const w = kize.window;
+        if (!kizeWindowTake('fullscreenChanged')) return -1;
+        const full = document.fullscreenElement;
+        return full && (full === w.canvas || full.contains(w.canvas)) ? 1 : 0;
+    },
+    kize_window_take_fullscreen_change__deps: ['$kize', '$kizeWindowTake'],
+    kize_window_take_fullscreen_change__sig: 'i',
 });
