@@ -51,6 +51,22 @@ bool SetBorderless(bool) {
     return false;
 }
 void SetMinSize(int, int) {}
+void SetSize(int width, int height) { core::Resized(width, height, width, height); }
+
+// One monitor of the picture's usual size, at scale 1: a program sizes its window as on a plain display.
+int MonitorCount() { return 1; }
+int CurrentMonitor() { return 0; }
+bool Monitor(int monitor, MonitorArea &area) {
+    if (monitor != 0) {
+        TraceLog(LOG_WARNING, "DISPLAY: Failed to find selected monitor");
+        return false;
+    }
+    area = MonitorArea{0, 0, 1920, 1080};
+    return true;
+}
+Vector2 WindowPosition() { return Vector2{0, 0}; }
+void SetPosition(int, int) {}
+float Scale() { return 1.0f; }
 
 void StartInput() {}
 void StopInput() {}

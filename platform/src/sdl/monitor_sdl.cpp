@@ -1,0 +1,70 @@
+// Monitors, the window's place and the display's scale on SDL2. SDL counts a Wayland window in its
+// output's logical units, while the drawable has the output's real pixels; every figure here is
+// in pixels, so that the game sizes its window in the pixels it draws, on every system alike.
+#include "backend.h"
+#include "os.h"
+#include "sdl.h"
+
+#include <SDL.h>
+
+int sdl::PixelsPerUnit() {
+    SDL_Window *window = sdl::Window();
+    if (!window) return 1;
+    int units = 0, pixels = 0, height = 0;
+    SDL_GetWindowSize(window, &units, &height);
+    SDL_GL_GetDrawableSize(window, &pixels, &height);
+    // SDL 2.26 knows only whole output scales (wl_output's): the drawable is a whole multiple.
+    return units > 0 && pixels > units ? (pixels + units / 2) / units : 1;
+}
+
+namespace backend {
+
+int MonitorCount() {
+    const int count = SDL_GetNumVideoDisplays();
+    return count > 0 ? count : 0;
+}
+
+// SDL's choice is raylib's: the display fullscreen is on, else the one that holds the window's
+// centre, else the nearest.
+int CurrentMonitor() {
+    const int display = sdl::Window() ? SDL_GetWindowDisplayIndex(sdl::Window()) : -1;
+    return display > 0 ? display : 0;
+}
+
+bool Monitor(int monitor, MonitorArea &area) {
+    SDL_Rect bounds;
+    SDL_DisplayMode mode;
+    if (monitor < 0 || monitor >= MonitorCount() || SDL_GetDisplayBounds(monitor, &bounds) != 0 ||
+        SDL_GetCurrentDisplayMode(monitor, &mode) != 0) {
+        TraceLog(LOG_WARNING, "DISPLAY: Failed to find selected monitor %i", monitor);
+        return false;
+    }
+    const int unit = sdl::PixelsPerUnit();
+    area = MonitorArea{bounds.x * unit, bounds.y * unit, mode.w, mode.h};
+    return true;
+}
+
+Vector2 WindowPosition() {
+    int x = 0, y = 0;
+    if (sdl::Window()) SDL_GetWindowPosition(sdl::Window(), &x, &y);
+    const float unit = static_cast<float>(sdl::PixelsPerUnit());
+    return Vector2{unit * static_cast<float>(x), unit * static_cast<float>(y)};
+}
+
+// A Wayland compositor places its windows itself: SDL leaves the request unanswered there.
+void SetPosition(int x, int y) {
+    if (!sdl::Window()) return;
+    const int unit = sdl::PixelsPerUnit();
+    SDL_SetWindowPosition(sdl::Window(), x / unit, y / unit);
+}
+
+// Where the compositor scales by output (Wayland), its scale is in the drawable already; elsewhere
+// it is the setting the desktop gives programs (Xft.dpi on X11, the monitor's DPI on Windows).
+float Scale() {
+    const int unit = sdl::PixelsPerUnit();
+    if (unit > 1) return static_cast<float>(unit);
+    const int display = CurrentMonitor();
+    return os::DisplayScale(SDL_GetCurrentVideoDriver(), display);
+}
+
+}  // namespace backend
