@@ -31,15 +31,19 @@ int CurrentMonitor() {
     return display > 0 ? display : 0;
 }
 
+// SDL 2.26 gives a Wayland output's place and current mode in its logical units, and its real
+// pixels as its first mode (the native one); elsewhere the current mode is in pixels.
 bool Monitor(int monitor, MonitorArea &area) {
     SDL_Rect bounds;
     SDL_DisplayMode mode;
+    const bool wayland = SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
     if (monitor < 0 || monitor >= MonitorCount() || SDL_GetDisplayBounds(monitor, &bounds) != 0 ||
-        SDL_GetCurrentDisplayMode(monitor, &mode) != 0) {
+        (wayland ? SDL_GetDisplayMode(monitor, 0, &mode) : SDL_GetCurrentDisplayMode(monitor, &mode)) != 0 ||
+        bounds.w <= 0) {
         TraceLog(LOG_WARNING, "DISPLAY: Failed to find selected monitor %i", monitor);
         return false;
     }
-    const int unit = sdl::PixelsPerUnit();
+    const int unit = wayland ? mode.w / bounds.w : 1;
     area = MonitorArea{bounds.x * unit, bounds.y * unit, mode.w, mode.h};
     return true;
 }
