@@ -77,7 +77,11 @@ std::string VersionString(const std::vector<unsigned char> &exe, const std::stri
 }
 
 bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
-bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
+// A lit cell of the logo, at whatever scale the window shows the 800×450 picture.
+bool ShowsLogo(const Picture &p) {
+    const double scale = p.width / 800.0;
+    return p.At(static_cast<int>((183 + 6) * scale), static_cast<int>((105 + 6) * scale)).g >= 150;
+}
 
 int DifferentPixels(const Picture &a, const Picture &b) {
     int n = 0;
@@ -106,6 +110,19 @@ struct WindowsGame {
     GameProcess process;
 };
 
+// The display's scale as Windows' own setting has it, LogPixels (96 at 100 %, 144 at 150 %, 192 at
+// 200 %), for the games started while it lives; put back to 96 after.
+struct DisplayDpi {
+    explicit DisplayDpi(int dpi) : set(Set(dpi)) {}
+    ~DisplayDpi() { Set(96); }
+    static bool Set(int dpi) {
+        return ktest::Shell(ShellEnvironment() +
+                            KIZE_WINE " reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+                            std::to_string(dpi) + " /f >/dev/null 2>&1") == 0;
+    }
+    const bool set;
+};
+
 // A folder of the test's own, removed at the end.
 struct Folder {
     explicit Folder(const std::string &name) {
@@ -120,6 +137,78 @@ struct Folder {
     }
     fs::path root, path;
 };
+
+// Whether `windows`, an 800×450 title frame the Windows build saved with F12 within `bound` seconds
+// of its start, is the very picture the Linux build draws of the same frame.
+void ExpectTheLinuxBuildsTitleFrame(const Picture &windows, double bound) {
+
+    // The frame's time, read off the logo: the green of every lit column follows the wave, so
+    // every time at which the columns' greens match is a candidate (a few in each π s, over
+    // which the wave and the prompt's pulse repeat).
+    std::vector<int> litColumns;
+    std::vector<int> greens;
+    for (int j = 0; j < 29; j++)
+        for (int i = 0; i < 5; i++)
+            if (kLogo[i][j] == '1') {
+                litColumns.push_back(j);
+                greens.push_back(windows.At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
+                break;
+            }
+    // Within such a run, the prompt's fade and a column's outline (drawn where the wave is above
+    // 0.7) may still change: one candidate for each distinct look, from the middle of its stretch.
+    std::vector<float> candidates;
+    constexpr double kStep = 2e-5;  // seconds: much shorter than any stretch of one look
+    const long steps = static_cast<long>((bound + 1.0) / kStep);
+    auto look = [&](float t) {
+        long key = Fade(GREEN, PulsoDoConvite(t)).a;
+        for (size_t k = 0; k < litColumns.size(); k++) key = key * 2 + (OndaDaColuna(t, litColumns[k]) > 0.7f);
+        return key;
+    };
+    long stretchStart = -1, stretchLook = 0;
+    for (long i = 0; i <= steps; i++) {
+        const float t = static_cast<float>(i * kStep);
+        bool match = i < steps;
+        for (size_t k = 0; k < litColumns.size() && match; k++)
+            match = VerdeDaOnda(OndaDaColuna(t, litColumns[k])) == greens[k];
+        const long key = match ? look(t) : -1;
+        if (stretchStart >= 0 && key != stretchLook) {
+            candidates.push_back(static_cast<float>((stretchStart + i - 1) / 2 * kStep));
+            stretchStart = -1;
+        }
+        if (match && stretchStart < 0) {
+            stretchStart = i;
+            stretchLook = key;
+        }
+    }
+    ASSERT_FALSE(candidates.empty()) << "no time gives the logo's greens";
+    ASSERT_LE(candidates.size(), 3000u) << "the logo's greens match almost any time";
+
+    // The Linux build draws each candidate frame; the closest must be the very same picture.
+    Folder out("linux");
+    std::string command = KIZE_TITLE_FRAME " '" + (out.path / "frame").string() + "'";
+    char number[32];
+    for (float t : candidates) {
+        std::snprintf(number, sizeof number, " %.9g", static_cast<double>(t));
+        command += number;
+    }
+    ASSERT_EQ(ktest::Shell(command), 0) << command;
+    int fewest = 800 * 450, most = 0;
+    float best = 0;
+    for (size_t i = 0; i < candidates.size(); i++) {
+        auto linux = ktest::LoadPixels((out.path / ("frame" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(linux);
+        const int n = DifferentPixels(windows, *linux);
+        most = std::max(most, n);
+        if (n < fewest) {
+            fewest = n;
+            best = candidates[i];
+        }
+    }
+    std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
+                static_cast<double>(best), candidates.size(), most);
+    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best << " s in "
+                         << fewest << " pixels";
+}
 
 }  // namespace
 
@@ -186,73 +275,7 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     ASSERT_EQ(windows->width, 800);
     ASSERT_EQ(windows->height, 450);
     ASSERT_TRUE(ShowsLogo(*windows));
-
-    // The frame's time, read off the logo: the green of every lit column follows the wave, so
-    // every time at which the columns' greens match is a candidate (a few in each π s, over
-    // which the wave and the prompt's pulse repeat).
-    std::vector<int> litColumns;
-    std::vector<int> greens;
-    for (int j = 0; j < 29; j++)
-        for (int i = 0; i < 5; i++)
-            if (kLogo[i][j] == '1') {
-                litColumns.push_back(j);
-                greens.push_back(windows->At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
-                break;
-            }
-    // Within such a run, the prompt's fade and a column's outline (drawn where the wave is above
-    // 0.7) may still change: one candidate for each distinct look, from the middle of its stretch.
-    std::vector<float> candidates;
-    constexpr double kStep = 2e-5;  // seconds: much shorter than any stretch of one look
-    const long steps = static_cast<long>((bound + 1.0) / kStep);
-    auto look = [&](float t) {
-        long key = Fade(GREEN, PulsoDoConvite(t)).a;
-        for (size_t k = 0; k < litColumns.size(); k++) key = key * 2 + (OndaDaColuna(t, litColumns[k]) > 0.7f);
-        return key;
-    };
-    long stretchStart = -1, stretchLook = 0;
-    for (long i = 0; i <= steps; i++) {
-        const float t = static_cast<float>(i * kStep);
-        bool match = i < steps;
-        for (size_t k = 0; k < litColumns.size() && match; k++)
-            match = VerdeDaOnda(OndaDaColuna(t, litColumns[k])) == greens[k];
-        const long key = match ? look(t) : -1;
-        if (stretchStart >= 0 && key != stretchLook) {
-            candidates.push_back(static_cast<float>((stretchStart + i - 1) / 2 * kStep));
-            stretchStart = -1;
-        }
-        if (match && stretchStart < 0) {
-            stretchStart = i;
-            stretchLook = key;
-        }
-    }
-    ASSERT_FALSE(candidates.empty()) << "no time gives the logo's greens";
-    ASSERT_LE(candidates.size(), 3000u) << "the logo's greens match almost any time";
-
-    // The Linux build draws each candidate frame; the closest must be the very same picture.
-    Folder out("linux");
-    std::string command = KIZE_TITLE_FRAME " '" + (out.path / "frame").string() + "'";
-    char number[32];
-    for (float t : candidates) {
-        std::snprintf(number, sizeof number, " %.9g", static_cast<double>(t));
-        command += number;
-    }
-    ASSERT_EQ(ktest::Shell(command), 0) << command;
-    int fewest = 800 * 450, most = 0;
-    float best = 0;
-    for (size_t i = 0; i < candidates.size(); i++) {
-        auto linux = ktest::LoadPixels((out.path / ("frame" + std::to_string(i) + ".png")).string());
-        ASSERT_TRUE(linux);
-        const int n = DifferentPixels(*windows, *linux);
-        most = std::max(most, n);
-        if (n < fewest) {
-            fewest = n;
-            best = candidates[i];
-        }
-    }
-    std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
-                static_cast<double>(best), candidates.size(), most);
-    EXPECT_EQ(fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << best << " s in "
-                         << fewest << " pixels";
+    ExpectTheLinuxBuildsTitleFrame(*windows, bound);
 }
 
 TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {
@@ -319,4 +342,63 @@ TEST(WindowsZip, UnpacksAndPlaysFromAFolderWithASpaceInItsPath) {
     ASSERT_TRUE(picture) << game.process.Stdout();
     EXPECT_TRUE(fs::exists(folder.path / "screenshot000.png"));
     EXPECT_EQ(game.QuitWithEscape(), 0);
+}
+
+// The window at the display's scale: the picture times LogPixels / 96, on a 1920×1080 screen that
+// holds 200 % (the exe is per-monitor DPI aware, so Windows never stretches it).
+struct DpiCase {
+    int dpi, width, height;
+};
+class WindowsDpi : public ::testing::TestWithParam<DpiCase> {};
+
+TEST_P(WindowsDpi, TheWindowOpensAtTheDisplaysScale) {
+    const DpiCase c = GetParam();
+    DisplayDpi dpi(c.dpi);
+    ASSERT_TRUE(dpi.set);
+    WindowsGame game;
+    ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
+    const auto shot = game.process.Screenshot();
+    const auto area = AreaOfWindow(game.process.Window());
+    ASSERT_TRUE(shot && area) << game.process.Stdout();
+    EXPECT_EQ(area->width, c.width);
+    EXPECT_EQ(area->height, c.height);
+    EXPECT_EQ(shot->width, c.width) << "F12 saves the whole window";
+    EXPECT_EQ(shot->height, c.height);
+    EXPECT_EQ(game.QuitWithEscape(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPixels, WindowsDpi,
+                         ::testing::Values(DpiCase{96, 800, 450}, DpiCase{144, 1200, 675}, DpiCase{192, 1600, 900}),
+                         [](const auto &info) { return "dpi" + std::to_string(info.param.dpi); });
+
+// At 200 % every game pixel is an exact 2×2 block, and the picture they make is the Linux build's
+// 800×450 title frame of the same time.
+TEST(WindowsDpi192, TitleIsTheLinuxBuildsPictureDoubled) {
+    DisplayDpi dpi(192);
+    ASSERT_TRUE(dpi.set);
+    std::optional<Picture> big;
+    double bound = 0;
+    {
+        const auto started = std::chrono::steady_clock::now();
+        WindowsGame game;
+        ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
+        big = game.process.Screenshot();
+        bound = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ASSERT_TRUE(big) << game.process.Stdout();
+        EXPECT_EQ(game.QuitWithEscape(), 0);
+    }
+    ASSERT_EQ(big->width, 1600);
+    ASSERT_EQ(big->height, 900);
+    Picture small(800, 450);
+    int blocksBroken = 0;
+    for (int y = 0; y < 450; y++)
+        for (int x = 0; x < 800; x++) {
+            const Color p = big->At(2 * x, 2 * y);
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+                blocksBroken += !ktest::SameRgb(big->At(2 * x + dx, 2 * y + dy), p);
+            small.Set(x, y, p);
+        }
+    EXPECT_EQ(blocksBroken, 0);
+    ASSERT_TRUE(ShowsLogo(small));
+    ExpectTheLinuxBuildsTitleFrame(small, bound);
 }

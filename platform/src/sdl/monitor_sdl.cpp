@@ -7,6 +7,17 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
+namespace {
+
+struct MonitorState {
+    float scale = 0;  // the desktop's scale the program last asked for (0: it never asked)
+};
+MonitorState state;
+
+}  // namespace
+
 int sdl::PixelsPerUnit() {
     SDL_Window *window = sdl::Window();
     if (!window) return 1;
@@ -67,8 +78,25 @@ void SetPosition(int x, int y) {
 float Scale() {
     const int unit = sdl::PixelsPerUnit();
     if (unit > 1) return static_cast<float>(unit);
-    const int display = CurrentMonitor();
-    return os::DisplayScale(SDL_GetCurrentVideoDriver(), display);
+    state.scale = os::DisplayScale(SDL_GetCurrentVideoDriver(), CurrentMonitor());
+    return state.scale;
 }
 
 }  // namespace backend
+
+// A window moved to a monitor of another scale (Windows' per-monitor DPI) is resized by the ratio
+// of the two, as Windows asks of a per-monitor aware program, so that the picture keeps its apparent
+// size; only for a program that sized its window by the scale (it asked for it), and not while
+// the window is fullscreen or maximized. A Wayland window keeps its size in units on its own.
+void sdl::DisplayChanged() {
+    SDL_Window *window = sdl::Window();
+    if (!window || state.scale <= 0 || sdl::PixelsPerUnit() > 1) return;
+    const float before = state.scale;
+    const float scale = os::DisplayScale(SDL_GetCurrentVideoDriver(), backend::CurrentMonitor());
+    state.scale = scale;
+    if (scale == before || (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    backend::SetSize(static_cast<int>(std::lround(width * scale / before)),
+                     static_cast<int>(std::lround(height * scale / before)));
+}

@@ -80,6 +80,7 @@ void HandleEvent(const SDL_Event &event, bool &closeRequest) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: closeRequest = true; break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(); break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: sdl::DisplayChanged(); break;
             case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
