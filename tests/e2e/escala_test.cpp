@@ -14,6 +14,8 @@ namespace {
 
 constexpr int X0 = 183, Y0 = 105, PASSO = 15;  // the logo's grid in game pixels
 
+bool Lit(Color p) { return p.r == 0 && p.b == 0 && p.g >= 150; }
+
 // 0: no resource at all, as on a desktop that never set one.
 void SetXftDpi(int dpi) {
     const std::string command = dpi == 0 ? "xrdb -remove" : "echo 'Xft.dpi: " + std::to_string(dpi) + "' | xrdb -merge";
@@ -25,13 +27,20 @@ struct Janela {
     WindowArea area;
 };
 
-// The game at that Xft.dpi: its title saved by F12 (the frame that takes the key still shows the
-// title), and the window's inside as the X server has it then, frames after the game sized it.
-std::optional<Janela> AbrirNaEscala(int dpi) {
+// The game at that Xft.dpi: once the window shows the title `largura` pixels wide (as a player
+// sees it before pressing a key: a key in the very poll that brings the new size would save the
+// frame drawn before it), its title saved by F12 (the frame that takes the key still shows the
+// title), and the window's inside as the X server has it then.
+std::optional<Janela> AbrirNaEscala(int dpi, int largura) {
     SetXftDpi(dpi);
     GameProcess game(KIZE_BINARY);
     if (game.Window().empty()) return std::nullopt;
-    auto titulo = game.Screenshot();
+    const double s = largura / 800.0;
+    const bool mostrada = ktest::WaitUntil([&] {
+        auto p = game.Grab();
+        return p && p->width == largura && Lit(p->At(int((X0 + 6) * s), int((Y0 + 6) * s)));
+    });
+    auto titulo = mostrada ? game.Screenshot() : std::nullopt;
     auto area = AreaOfWindow(game.Window());
     game.Xdotool("key Escape");
     if (!titulo || !area || game.WaitExit() != 0) return std::nullopt;
@@ -50,7 +59,7 @@ class Escala1920 : public ::testing::TestWithParam<Caso> {};
 // On 1920×1080: without a scale exactly as always, else the picture times the scale, centred.
 TEST_P(Escala1920, AJanelaAbreNoTamanhoDaEscalaECentrada) {
     const Caso c = GetParam();
-    const auto janela = AbrirNaEscala(c.dpi);
+    const auto janela = AbrirNaEscala(c.dpi, c.esperada.width);
     ASSERT_TRUE(janela);
     EXPECT_EQ(janela->area.width, c.esperada.width);
     EXPECT_EQ(janela->area.height, c.esperada.height);
@@ -68,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(XftDpi, Escala1920,
 // At 192 every game pixel is an exact 2×2 block, and the title is the 800×450 one doubled wherever
 // it stands still; the logo's cells (whose greens follow the clock) lit or black alike.
 TEST(Escala1920Titulo, Em192OTituloEODe96DobradoPixelAPixel) {
-    const auto pequena = AbrirNaEscala(96);
-    const auto grande = AbrirNaEscala(192);
+    const auto pequena = AbrirNaEscala(96, 800);
+    const auto grande = AbrirNaEscala(192, 1600);
     ASSERT_TRUE(pequena && grande);
     const Picture &small = pequena->titulo, &big = grande->titulo;
     ASSERT_EQ(small.width, 800);
@@ -99,7 +108,7 @@ TEST(Escala1920Titulo, Em192OTituloEODe96DobradoPixelAPixel) {
 // A screen smaller than the picture at 200 %: the largest 16:9 window within 90 % of each side,
 // centred, so that it fits with room for a desktop's panels and a title bar.
 TEST(Escala1280, Em192AJanelaCabeNaTela) {
-    const auto janela = AbrirNaEscala(192);
+    const auto janela = AbrirNaEscala(192, 1152);
     ASSERT_TRUE(janela);
     const WindowArea a = janela->area;
     EXPECT_EQ(a.width, 1152);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,11 +39,17 @@ bool MostraTitulo(const Picture &p, int s) {
     return true;
 }
 
-bool AlgumVerdeDoLogo(const Picture &p) {
+// The logo on the output at the picture's full size: its lit cells span 433 game pixels (a frame
+// drawn before the window's new size reached the game shows it smaller).
+bool LogoInteiro(const Picture &p, int s) {
+    int left = p.width, right = -1;
     for (int y = 0; y < p.height; y += 2)
-        for (int x = 0; x < p.width; x += 2)
-            if (Lit(p.At(x, y))) return true;
-    return false;
+        for (int x = 0; x < p.width; x++)
+            if (Lit(p.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1 >= (29 * PASSO - 2) * s - 2 * s;
 }
 
 // Pixels that differ between two play frames across the floor, below the horizon.
@@ -78,10 +85,10 @@ TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
     GameProcess game(KIZE_BINARY, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "wayland"}});
     game.ShowsIn(Weston());
     ASSERT_TRUE(ktest::FocusWindow(Weston(), 8, 8));
-    // On the output and given the keyboard (weston gives it to a new window).
+    // On the output at its full size, and given the keyboard (weston gives it to a new window).
     ASSERT_TRUE(ktest::WaitUntil([&] {
         auto output = game.Grab();
-        return output && AlgumVerdeDoLogo(*output);
+        return output && LogoInteiro(*output, s);
     })) << game.Stdout()
         << game.Stderr();
 

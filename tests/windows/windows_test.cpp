@@ -95,12 +95,13 @@ struct WindowsGame {
     explicit WindowsGame(const fs::path &exe = kExe, std::map<std::string, std::string> env = {},
                          const fs::path &workDir = {})
         : process({KIZE_WINE, exe.string()}, WineEnvironment(std::move(env)), workDir) {}
-    // Waits until the title screen shows, read from the X server (a key would start play).
-    bool TitleShows() {
+    // Waits until the title screen shows `width` pixels wide, read from the X server (a key would
+    // start play; one in the very poll that brings a new size would save the frame before it).
+    bool TitleShows(int width = 800) {
         if (process.Window().empty()) return false;
         return ktest::WaitUntil([&] {
             auto picture = process.Grab();
-            return picture && ShowsLogo(*picture);
+            return picture && picture->width == width && ShowsLogo(*picture);
         });
     }
     std::optional<int> QuitWithEscape() {
@@ -356,7 +357,7 @@ TEST_P(WindowsDpi, TheWindowOpensAtTheDisplaysScale) {
     DisplayDpi dpi(c.dpi);
     ASSERT_TRUE(dpi.set);
     WindowsGame game;
-    ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
+    ASSERT_TRUE(game.TitleShows(c.width)) << game.process.Stdout() << game.process.Stderr();
     const auto shot = game.process.Screenshot();
     const auto area = AreaOfWindow(game.process.Window());
     ASSERT_TRUE(shot && area) << game.process.Stdout();
@@ -381,7 +382,7 @@ TEST(WindowsDpi192, TitleIsTheLinuxBuildsPictureDoubled) {
     {
         const auto started = std::chrono::steady_clock::now();
         WindowsGame game;
-        ASSERT_TRUE(game.TitleShows()) << game.process.Stdout() << game.process.Stderr();
+        ASSERT_TRUE(game.TitleShows(1600)) << game.process.Stdout() << game.process.Stderr();
         big = game.process.Screenshot();
         bound = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ASSERT_TRUE(big) << game.process.Stdout();

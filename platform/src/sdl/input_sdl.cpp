@@ -101,7 +101,7 @@ void HandleInputEvent(const SDL_Event &e) {
             break;
         }
         case SDL_MOUSEMOTION: {
-            const float unit = static_cast<float>(PixelsPerUnit());
+            const float unit = PixelsPerUnit();
             MouseMoved(unit * static_cast<float>(e.motion.x), unit * static_cast<float>(e.motion.y),
                        unit * static_cast<float>(e.motion.xrel), unit * static_cast<float>(e.motion.yrel));
             break;
@@ -122,8 +122,9 @@ extern "C" {
 
 void SetMousePosition(int x, int y) {
     input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
-    const int unit = sdl::PixelsPerUnit();
-    if (core::Ready() && !input::Relative()) SDL_WarpMouseInWindow(sdl::Window(), x / unit, y / unit);
+    const float unit = sdl::PixelsPerUnit();
+    if (core::Ready() && !input::Relative())
+        SDL_WarpMouseInWindow(sdl::Window(), static_cast<int>(x / unit), static_cast<int>(y / unit));
 }
 
 void ShowCursor(void) {

@@ -8,10 +8,10 @@ union SDL_Event;
 namespace sdl {
 
 SDL_Window *Window();  // the game's window, or nullptr (window_sdl.cpp)
-// How many pixels one of the window system's units holds: 2 on a Wayland output at scale 2, 1 on
-// X11 and Windows, which count in pixels (monitor_sdl.cpp). The game sees pixels throughout.
-int PixelsPerUnit();
-void DisplayChanged();  // the window went to another display (monitor_sdl.cpp)
+// How many pixels one of the window system's units holds: 2 on a Wayland output at scale 2 (1.5
+// at 150 %), 1 on X11 and Windows, which count in pixels (monitor_sdl.cpp). The game sees pixels
+// throughout.
+float PixelsPerUnit();
 
 // Keyboard, mouse and gamepads (input_sdl.cpp, gamepad_sdl.cpp), fed one SDL event at a time by Poll.
 void HandleInputEvent(const SDL_Event &event);

@@ -21,24 +21,28 @@ struct WindowState {
     bool minimized = false;
     int minWidth = 0, minHeight = 0;        // SetWindowMinSize, pixels
     int screenWidth = 0, screenHeight = 0;  // pixels (sdl::PixelsPerUnit: SDL's units may be larger)
-    int unit = 1;                           // the pixels per unit the minimum was given to SDL at
+    float unit = 1;                         // the pixels per unit the minimum was given to SDL at
     double counterPeriod = 0;               // seconds per tick of SDL's performance counter
 };
 
 WindowState state;
 
-// Pixels to SDL's window units, rounded up, so that a size in pixels is never cut short.
-int Units(int pixels, int unit) { return (pixels + unit - 1) / unit; }
+// Pixels to SDL's window units: the nearest (SDL rounds the drawable back to the nearest pixel).
+int Units(int pixels, float unit) { return static_cast<int>(std::lround(static_cast<float>(pixels) / unit)); }
 
 void ResizeTo(int width, int height) {
-    const int unit = sdl::PixelsPerUnit();
+    const float unit = sdl::PixelsPerUnit();
     SDL_SetWindowSize(state.window, Units(width, unit), Units(height, unit));
 }
 
-// The minimum in SDL's units, again whenever an output of another scale takes the window.
+// The minimum in SDL's units, rounded up so that it is never under the pixels asked for; again
+// whenever an output of another scale takes the window.
 void ApplyMinSize() {
     state.unit = sdl::PixelsPerUnit();
-    SDL_SetWindowMinimumSize(state.window, Units(state.minWidth, state.unit), Units(state.minHeight, state.unit));
+    const auto up = [](int pixels, float unit) {
+        return static_cast<int>(std::ceil(static_cast<float>(pixels) / unit));
+    };
+    SDL_SetWindowMinimumSize(state.window, up(state.minWidth, state.unit), up(state.minHeight, state.unit));
 }
 
 // Without a window manager any program can resize our window. A window that is not resizable
@@ -56,7 +60,7 @@ void KeepWindowSize(int width, int height) {
 void SizeChanged() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(state.window, &width, &height);
-    if (state.minWidth > 0 && sdl::PixelsPerUnit() != state.unit) ApplyMinSize();
+    if (state.minWidth > 0 && std::fabs(sdl::PixelsPerUnit() - state.unit) > 0.01f) ApplyMinSize();
     if (!state.resizable && !state.borderless) {
         KeepWindowSize(width, height);
         return;
@@ -80,7 +84,6 @@ void HandleEvent(const SDL_Event &event, bool &closeRequest) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: closeRequest = true; break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(); break;
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED: sdl::DisplayChanged(); break;
             case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -154,7 +157,7 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
 
     state.resizable = (flags & FLAG_WINDOW_RESIZABLE) != 0;
     // The size asked for is in pixels: where a unit holds more (Wayland at scale 2), fewer units.
-    if (sdl::PixelsPerUnit() > 1) ResizeTo(width, height);
+    if (sdl::PixelsPerUnit() > 1.0f) ResizeTo(width, height);
     SDL_GL_GetDrawableSize(state.window, &size.renderWidth, &size.renderHeight);
     if (size.renderWidth <= 0 || size.renderHeight <= 0) {
         size.renderWidth = width;
