@@ -65,6 +65,22 @@ bool Poll(bool pause);
 // False when the back end cannot (the log line says why).
 bool SetBorderless(bool on);
 void SetMinSize(int width, int height);
+void SetSize(int width, int height);  // the window's inside, in pixels; the resize arrives through Poll
+
+// -- Monitors, the window's place and the display's scale ---------------------------------------
+// In pixels throughout, whatever units the window system counts in (a Wayland output at scale 2
+// counts half as many), so that a program sizes its window in the pixels it draws.
+struct MonitorArea {
+    int x, y;           // its top-left in the desktop's coordinates
+    int width, height;  // its current video mode: the whole display
+};
+int MonitorCount();
+int CurrentMonitor();                          // the one that holds the window's centre (else the nearest); 0 when none
+bool Monitor(int monitor, MonitorArea &area);  // false, having logged why, for no such monitor
+Vector2 WindowPosition();
+void SetPosition(int x, int y);  // where the system lets a program place its window
+// The display's scaling setting where the window is (1.25 at 125 %, 2 at 200 %), 1 where none is set.
+float Scale();
 
 // -- Input ----------------------------------------------------------------------------------------
 void StartInput();  // the window, the renderer and the font are up

@@ -12,7 +12,11 @@ const void *const kEverySymbol[] = {
     // The window, its GL context and the frame
     &backend::kName, &backend::kRenderer, &backend::kExitKeyQuits, &backend::kContextCanBeLost, Address(&backend::Open),
     Address(&backend::Close), Address(&backend::Clock), Address(&backend::Present), Address(&backend::WaitForFrame),
-    Address(&backend::Poll), Address(&backend::SetBorderless), Address(&backend::SetMinSize), Address(&WaitTime),
+    Address(&backend::Poll), Address(&backend::SetBorderless), Address(&backend::SetMinSize),
+    Address(&backend::SetSize), Address(&WaitTime),
+    // Monitors, the window's place and the display's scale
+    Address(&backend::MonitorCount), Address(&backend::CurrentMonitor), Address(&backend::Monitor),
+    Address(&backend::WindowPosition), Address(&backend::SetPosition), Address(&backend::Scale),
     // Input
     Address(&backend::StartInput), Address(&backend::StopInput), Address(&SetMousePosition), Address(&ShowCursor),
     Address(&HideCursor), Address(&DisableCursor), Address(&EnableCursor), Address(&SetGamepadMappings),

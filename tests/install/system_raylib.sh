@@ -2,7 +2,7 @@
 # The game against an installed raylib: platform/ installed as a package named raylib (its
 # version files saying 4.5.0, as a real raylib 5.0's do), the game configured with
 # -DKIZE_SYSTEM_RAYLIB=ON against that prefix, and the end-to-end tests (the screen tests with
-# them) run on that binary.
+# them, and those of the display's scale) run on that binary.
 #   system_raylib.sh <source dir> <build dir with platform/> <work dir> [compiler launcher]
 set -euo pipefail
 src=$(realpath "$1")
@@ -23,5 +23,5 @@ grep -qF "Using raylib 5.0 from its CMake package in $prefix/lib/cmake/raylib" "
     { echo "FAIL: the game was not configured against $prefix" >&2; exit 1; }
 [ ! -e "$work/game/platform" ] || { echo "FAIL: the game build made a platform/ of its own" >&2; exit 1; }
 
-cmake --build "$work/game" -j2 --target kize e2e_tests e2e_screen_tests
+cmake --build "$work/game" -j2 --target kize e2e_tests e2e_screen_tests e2e_scale_tests e2e_wayland_tests
 ctest --test-dir "$work/game" -R '^e2e' --output-on-failure  # the screen tests (fullscreen, scaling) too

@@ -55,6 +55,9 @@ public:
 
     // The X window titled "KIZE" (decimal id), found once it is mapped; empty if none appeared.
     std::string Window();
+    // The game shows inside another X window (a nested Wayland compositor's output): keys go
+    // there, and Grab reads it.
+    void ShowsIn(const std::string &window) { window_ = window; }
     // xdotool with the given arguments, aimed at the game's window where it takes one.
     int Xdotool(const std::string &arguments);
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "game_process.h"
+#include "shell.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,4 +44,20 @@ inline bool AllZero(const std::vector<unsigned char> &bytes) {
     for (unsigned char b : bytes)
         if (b != 0) return false;
     return true;
+}
+
+// The inside of a window as the X server has it: size and place on the screen.
+struct WindowArea {
+    int width = 0, height = 0, x = 0, y = 0;
+};
+inline std::optional<WindowArea> AreaOfWindow(const std::string &window) {
+    std::string out;
+    if (ktest::Shell("xwininfo -id " + window, &out) != 0) return std::nullopt;
+    std::smatch w, h, x, y;
+    if (!std::regex_search(out, w, std::regex(R"(Width: (\d+))")) ||
+        !std::regex_search(out, h, std::regex(R"(Height: (\d+))")) ||
+        !std::regex_search(out, x, std::regex(R"(Absolute upper-left X: +(-?\d+))")) ||
+        !std::regex_search(out, y, std::regex(R"(Absolute upper-left Y: +(-?\d+))")))
+        return std::nullopt;
+    return WindowArea{std::stoi(w[1]), std::stoi(h[1]), std::stoi(x[1]), std::stoi(y[1])};
 }

@@ -77,19 +77,24 @@ std::string VersionString(const std::vector<unsigned char> &exe, const std::stri
 }
 
 bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
-bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
+// A lit cell of the logo, at whatever scale the window shows the 800×450 picture.
+bool ShowsLogo(const Picture &p) {
+    const double scale = p.width / 800.0;
+    return p.At(static_cast<int>((183 + 6) * scale), static_cast<int>((105 + 6) * scale)).g >= 150;
+}
 
 // The game under Wine, in a fresh folder or in `workDir`.
 struct WindowsGame {
     explicit WindowsGame(const fs::path &exe = kExe, std::map<std::string, std::string> env = {},
                          const fs::path &workDir = {})
         : process({KIZE_WINE, exe.string()}, WineEnvironment(std::move(env)), workDir) {}
-    // Waits until the title screen shows, read from the X server (a key would start play).
-    bool TitleShows() {
+    // Waits until the title screen shows `width` pixels wide, read from the X server (a key would
+    // start play; one in the very poll that brings a new size would save the frame before it).
+    bool TitleShows(int width = 800) {
         if (process.Window().empty()) return false;
         return ktest::WaitUntil([&] {
             auto picture = process.Grab();
-            return picture && ShowsLogo(*picture);
+            return picture && picture->width == width && ShowsLogo(*picture);
         });
     }
     std::optional<int> QuitWithEscape() {
@@ -97,6 +102,19 @@ struct WindowsGame {
         return process.WaitExit();
     }
     GameProcess process;
+};
+
+// The display's scale as Windows' own setting has it, LogPixels (96 at 100 %, 144 at 150 %, 192 at
+// 200 %), for the games started while it lives; put back to 96 after.
+struct DisplayDpi {
+    explicit DisplayDpi(int dpi) : set(Set(dpi)) {}
+    ~DisplayDpi() { Set(96); }
+    static bool Set(int dpi) {
+        return ktest::Shell(ShellEnvironment() +
+                            KIZE_WINE " reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+                            std::to_string(dpi) + " /f >/dev/null 2>&1") == 0;
+    }
+    const bool set;
 };
 
 // A folder of the test's own, removed at the end.
@@ -113,6 +131,17 @@ struct Folder {
     }
     fs::path root, path;
 };
+
+// Whether `windows`, an 800×450 title frame the Windows build saved with F12 within `bound` seconds
+// of its start, is the very picture the Linux build draws of the same frame.
+void ExpectTheLinuxBuildsTitleFrame(const Picture &windows, double bound) {
+    const TitleMatch match = MatchTitleFrame(windows, bound);
+    ASSERT_GE(match.fewest, 0) << match.failure;
+    std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
+                static_cast<double>(match.time), match.candidates, match.most);
+    EXPECT_EQ(match.fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << match.time
+                               << " s in " << match.fewest << " pixels";
+}
 
 }  // namespace
 
@@ -179,13 +208,7 @@ TEST(WindowsGameTest, TitleScreenIsTheLinuxBuildsPictureOfTheSameFrame) {
     ASSERT_EQ(windows->width, 800);
     ASSERT_EQ(windows->height, 450);
     ASSERT_TRUE(ShowsLogo(*windows));
-
-    const TitleMatch match = MatchTitleFrame(*windows, bound);
-    ASSERT_GE(match.fewest, 0) << match.failure;
-    std::printf("title frame: t = %.5f s (of %zu candidate times; the farthest differs in %d pixels)\n",
-                static_cast<double>(match.time), match.candidates, match.most);
-    EXPECT_EQ(match.fewest, 0) << "the Windows build's title frame differs from the Linux build's at t = " << match.time
-                               << " s in " << match.fewest << " pixels";
+    ExpectTheLinuxBuildsTitleFrame(*windows, bound);
 }
 
 TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {
@@ -252,4 +275,63 @@ TEST(WindowsZip, UnpacksAndPlaysFromAFolderWithASpaceInItsPath) {
     ASSERT_TRUE(picture) << game.process.Stdout();
     EXPECT_TRUE(fs::exists(folder.path / "screenshot000.png"));
     EXPECT_EQ(game.QuitWithEscape(), 0);
+}
+
+// The window at the display's scale: the picture times LogPixels / 96, on a 1920×1080 screen that
+// holds 200 % (the exe is per-monitor DPI aware, so Windows never stretches it).
+struct DpiCase {
+    int dpi, width, height;
+};
+class WindowsDpi : public ::testing::TestWithParam<DpiCase> {};
+
+TEST_P(WindowsDpi, TheWindowOpensAtTheDisplaysScale) {
+    const DpiCase c = GetParam();
+    DisplayDpi dpi(c.dpi);
+    ASSERT_TRUE(dpi.set);
+    WindowsGame game;
+    ASSERT_TRUE(game.TitleShows(c.width)) << game.process.Stdout() << game.process.Stderr();
+    const auto shot = game.process.Screenshot();
+    const auto area = AreaOfWindow(game.process.Window());
+    ASSERT_TRUE(shot && area) << game.process.Stdout();
+    EXPECT_EQ(area->width, c.width);
+    EXPECT_EQ(area->height, c.height);
+    EXPECT_EQ(shot->width, c.width) << "F12 saves the whole window";
+    EXPECT_EQ(shot->height, c.height);
+    EXPECT_EQ(game.QuitWithEscape(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPixels, WindowsDpi,
+                         ::testing::Values(DpiCase{96, 800, 450}, DpiCase{144, 1200, 675}, DpiCase{192, 1600, 900}),
+                         [](const auto &info) { return "dpi" + std::to_string(info.param.dpi); });
+
+// At 200 % every game pixel is an exact 2×2 block, and the picture they make is the Linux build's
+// 800×450 title frame of the same time.
+TEST(WindowsDpi192, TitleIsTheLinuxBuildsPictureDoubled) {
+    DisplayDpi dpi(192);
+    ASSERT_TRUE(dpi.set);
+    std::optional<Picture> big;
+    double bound = 0;
+    {
+        const auto started = std::chrono::steady_clock::now();
+        WindowsGame game;
+        ASSERT_TRUE(game.TitleShows(1600)) << game.process.Stdout() << game.process.Stderr();
+        big = game.process.Screenshot();
+        bound = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ASSERT_TRUE(big) << game.process.Stdout();
+        EXPECT_EQ(game.QuitWithEscape(), 0);
+    }
+    ASSERT_EQ(big->width, 1600);
+    ASSERT_EQ(big->height, 900);
+    Picture small(800, 450);
+    int blocksBroken = 0;
+    for (int y = 0; y < 450; y++)
+        for (int x = 0; x < 800; x++) {
+            const Color p = big->At(2 * x, 2 * y);
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+                blocksBroken += !ktest::SameRgb(big->At(2 * x + dx, 2 * y + dy), p);
+            small.Set(x, y, p);
+        }
+    EXPECT_EQ(blocksBroken, 0);
+    ASSERT_TRUE(ShowsLogo(small));
+    ExpectTheLinuxBuildsTitleFrame(small, bound);
 }

@@ -7,7 +7,8 @@
 namespace {
 
 struct NullWindowState {
-    double now = 0;  // seconds: the stepped clock
+    double now = 0;                       // seconds: the stepped clock
+    int askedWidth = 0, askedHeight = 0;  // SetWindowSize, for the next poll
 };
 NullWindowState state;
 
@@ -27,7 +28,7 @@ bool Open(int width, int height, const char *, unsigned int, WindowSize &size) {
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully (null: nothing is shown)");
     return true;
 }
-void Close() {}
+void Close() { state.askedWidth = state.askedHeight = 0; }
 
 double Clock() { return state.now; }
 
@@ -43,6 +44,8 @@ bool Poll(bool) {
     input::BeginPoll();
     gamepad::BeginPoll();
     touch::BeginPoll();
+    if (state.askedWidth > 0) core::Resized(state.askedWidth, state.askedHeight, state.askedWidth, state.askedHeight);
+    state.askedWidth = state.askedHeight = 0;
     return false;
 }
 
@@ -51,6 +54,25 @@ bool SetBorderless(bool) {
     return false;
 }
 void SetMinSize(int, int) {}
+void SetSize(int width, int height) {
+    state.askedWidth = width;
+    state.askedHeight = height;
+}
+
+// One monitor of a common size, at scale 1: a program sizes its window as on a plain display.
+int MonitorCount() { return 1; }
+int CurrentMonitor() { return 0; }
+bool Monitor(int monitor, MonitorArea &area) {
+    if (monitor != 0) {
+        TraceLog(LOG_WARNING, "DISPLAY: Failed to find selected monitor");
+        return false;
+    }
+    area = MonitorArea{0, 0, 1920, 1080};
+    return true;
+}
+Vector2 WindowPosition() { return Vector2{0, 0}; }
+void SetPosition(int, int) {}
+float Scale() { return 1.0f; }
 
 void StartInput() {}
 void StopInput() {}

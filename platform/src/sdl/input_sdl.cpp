@@ -100,10 +100,12 @@ void HandleInputEvent(const SDL_Event &e) {
             if (b >= 0) ButtonChange(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
-        case SDL_MOUSEMOTION:
-            MouseMoved(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                       static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+        case SDL_MOUSEMOTION: {
+            const float unit = PixelsPerUnit();
+            MouseMoved(unit * static_cast<float>(e.motion.x), unit * static_cast<float>(e.motion.y),
+                       unit * static_cast<float>(e.motion.xrel), unit * static_cast<float>(e.motion.yrel));
             break;
+        }
         case SDL_MOUSEWHEEL: {
             const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             const float wx = sign * e.wheel.preciseX, wy = sign * e.wheel.preciseY;
@@ -120,7 +122,9 @@ extern "C" {
 
 void SetMousePosition(int x, int y) {
     input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)});
-    if (core::Ready() && !input::Relative()) SDL_WarpMouseInWindow(sdl::Window(), x, y);
+    const float unit = sdl::PixelsPerUnit();
+    if (core::Ready() && !input::Relative())
+        SDL_WarpMouseInWindow(sdl::Window(), static_cast<int>(x / unit), static_cast<int>(y / unit));
 }
 
 void ShowCursor(void) {

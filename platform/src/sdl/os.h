@@ -18,13 +18,17 @@ void PrepareStandardStreams();
 double MonotonicSeconds();
 void SleepSeconds(double seconds);  // may wake a little early, never much late
 
-// The window system (display_x11.cpp, display_windows.cpp).
+// The window system (display_x11.cpp, display_windows.cpp; the scale in scale_x11.cpp, scale_windows.cpp).
 const char *VideoDrivers();             // the SDL video drivers to try, for SDL_HINT_VIDEODRIVER
 std::string WhatWasTried();             // for the line that says no window could be opened
 void WatchDisplay(const char *driver);  // once SDL's video is up: losing the display ends the game cleanly
 // Whether an OpenGL ES 3.0 context is worth asking for where OpenGL 3.3 core is missing: Mesa and
 // the ARM boards' drivers offer one on X11 and Wayland; Windows has none without a translation layer.
 bool OffersGles();
+
+// The scaling setting the desktop gives programs for that display, 1 where none is set; for a
+// window system whose windows count in pixels (scale_x11.cpp, scale_windows.cpp).
+float DisplayScale(const char *driver, int display);
 
 // Files the capture keys write (files_posix.cpp, files_windows.cpp). Paths are UTF-8.
 using File = std::intptr_t;  // a descriptor, or a Windows handle

@@ -14,6 +14,11 @@ SDL_Window *Window();  // the game's window, or nullptr (window_sdl.cpp)
 // it (gl_context_sdl.cpp). nullptr when neither can be had; `failure` then says why.
 void *CreateGlContext(SDL_Window *window, std::string &failure);
 
+// How many pixels one of the window system's units holds: 2 on a Wayland output at scale 2 (1.5
+// at 150 %), 1 on X11 and Windows, which count in pixels (monitor_sdl.cpp). The game sees pixels
+// throughout.
+float PixelsPerUnit();
+
 // Keyboard, mouse and gamepads (input_sdl.cpp, gamepad_sdl.cpp), fed one SDL event at a time by Poll.
 void HandleInputEvent(const SDL_Event &event);
 void StartGamepads();  // with the window: pads are taken from the first poll on

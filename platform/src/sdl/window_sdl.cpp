@@ -19,12 +19,31 @@ struct WindowState {
     bool resizable = false;
     bool borderless = false;  // fullscreen on the desktop's own mode
     bool minimized = false;
-    int minWidth = 0, minHeight = 0;  // SetWindowMinSize
-    int screenWidth = 0, screenHeight = 0;
-    double counterPeriod = 0;  // seconds per tick of SDL's performance counter
+    int minWidth = 0, minHeight = 0;        // SetWindowMinSize, pixels
+    int screenWidth = 0, screenHeight = 0;  // pixels (sdl::PixelsPerUnit: SDL's units may be larger)
+    float unit = 1;                         // the pixels per unit the minimum was given to SDL at
+    double counterPeriod = 0;               // seconds per tick of SDL's performance counter
 };
 
 WindowState state;
+
+// Pixels to SDL's window units: the nearest (SDL rounds the drawable back to the nearest pixel).
+int Units(int pixels, float unit) { return static_cast<int>(std::lround(static_cast<float>(pixels) / unit)); }
+
+void ResizeTo(int width, int height) {
+    const float unit = sdl::PixelsPerUnit();
+    SDL_SetWindowSize(state.window, Units(width, unit), Units(height, unit));
+}
+
+// The minimum in SDL's units, rounded up so that it is never under the pixels asked for; again
+// whenever an output of another scale takes the window.
+void ApplyMinSize() {
+    state.unit = sdl::PixelsPerUnit();
+    const auto up = [](int pixels, float unit) {
+        return static_cast<int>(std::ceil(static_cast<float>(pixels) / unit));
+    };
+    SDL_SetWindowMinimumSize(state.window, up(state.minWidth, state.unit), up(state.minHeight, state.unit));
+}
 
 // Without a window manager any program can resize our window. A window that is not resizable
 // is put back to its size, so the frame fills it again and a screenshot reads only drawn pixels.
@@ -32,12 +51,16 @@ void KeepWindowSize(int width, int height) {
     if (width == state.screenWidth && height == state.screenHeight) return;
     TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height,
              state.screenWidth, state.screenHeight);
-    SDL_SetWindowSize(state.window, state.screenWidth, state.screenHeight);
+    ResizeTo(state.screenWidth, state.screenHeight);
 }
 
 // A resizable or fullscreen window takes its new size; any other is put back, and so is one made
-// smaller than its minimum (which only a window manager enforces).
-void SizeChanged(int width, int height) {
+// smaller than its minimum (which only a window manager enforces). Sizes in pixels: a Wayland
+// window moved to an output of another scale keeps its units and gets the pixels of its new scale.
+void SizeChanged() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(state.window, &width, &height);
+    if (state.minWidth > 0 && std::fabs(sdl::PixelsPerUnit() - state.unit) > 0.01f) ApplyMinSize();
     if (!state.resizable && !state.borderless) {
         KeepWindowSize(width, height);
         return;
@@ -46,14 +69,12 @@ void SizeChanged(int width, int height) {
         const int w = width < state.minWidth ? state.minWidth : width;
         const int h = height < state.minHeight ? state.minHeight : height;
         TraceLog(LOG_INFO, "DISPLAY: Window resized from outside to %i x %i, restored to %i x %i", width, height, w, h);
-        SDL_SetWindowSize(state.window, w, h);
+        ResizeTo(w, h);
         return;
     }
     state.screenWidth = width;
     state.screenHeight = height;
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
-    core::Resized(width, height, drawableWidth, drawableHeight);
+    core::Resized(width, height, width, height);
 }
 
 void HandleEvent(const SDL_Event &event, bool &closeRequest) {
@@ -62,7 +83,7 @@ void HandleEvent(const SDL_Event &event, bool &closeRequest) {
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: closeRequest = true; break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(event.window.data1, event.window.data2); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: SizeChanged(); break;
             case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -112,7 +133,8 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
     }
 
-    Uint32 windowFlags = SDL_WINDOW_OPENGL;
+    // The drawable at the real pixels of a Wayland output at scale 2 (X11 and Windows count in pixels anyway).
+    Uint32 windowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     windowFlags |= (flags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (flags & FLAG_WINDOW_RESIZABLE) windowFlags |= SDL_WINDOW_RESIZABLE;
     if (flags & FLAG_WINDOW_UNDECORATED) windowFlags |= SDL_WINDOW_BORDERLESS;
@@ -134,13 +156,15 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
     SDL_GL_SetSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
 
     state.resizable = (flags & FLAG_WINDOW_RESIZABLE) != 0;
-    state.screenWidth = size.screenWidth = width;
-    state.screenHeight = size.screenHeight = height;
+    // The size asked for is in pixels: where a unit holds more (Wayland at scale 2), fewer units.
+    if (sdl::PixelsPerUnit() > 1.0f) ResizeTo(width, height);
     SDL_GL_GetDrawableSize(state.window, &size.renderWidth, &size.renderHeight);
     if (size.renderWidth <= 0 || size.renderHeight <= 0) {
         size.renderWidth = width;
         size.renderHeight = height;
     }
+    state.screenWidth = size.screenWidth = size.renderWidth;
+    state.screenHeight = size.screenHeight = size.renderHeight;
 
     TraceLog(LOG_INFO, "DISPLAY: Device initialized successfully");
     if (haveMode) TraceLog(LOG_INFO, "    > Display size: %i x %i", mode.w, mode.h);
@@ -208,7 +232,16 @@ void SetMinSize(int width, int height) {
     if (!state.window) return;
     state.minWidth = width;
     state.minHeight = height;
-    SDL_SetWindowMinimumSize(state.window, width, height);
+    ApplyMinSize();
+}
+
+// The new size is the window's own from now on (one that is not resizable is kept at it); the
+// resize reaches the program from the next poll, as any other.
+void SetSize(int width, int height) {
+    if (!state.window) return;
+    state.screenWidth = width;
+    state.screenHeight = height;
+    ResizeTo(width, height);
 }
 
 }  // namespace backend

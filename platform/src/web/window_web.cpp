@@ -153,6 +153,30 @@ bool SetBorderless(bool on) { return kize_window_set_fullscreen(on ? 1 : 0) != 0
 
 // The page sizes the canvas: a browser window has no minimum of ours.
 void SetMinSize(int, int) {}
+// The drawing buffer's size outside fullscreen, from the next poll on; the page still scales it.
+void SetSize(int width, int height) {
+    state.width = width;
+    state.height = height;
+}
+
+// A page knows no monitor and cannot place itself, as raylib's web platform; it scales the canvas
+// itself, so the game's scale is 1, without a word (a page's console stays as it was).
+int MonitorCount() { return 1; }
+int CurrentMonitor() {
+    TraceLog(LOG_WARNING, "GetCurrentMonitor() not implemented on target platform");
+    return 0;
+}
+bool Monitor(int, MonitorArea &) {
+    TraceLog(LOG_WARNING, "GetMonitorWidth(), GetMonitorHeight(), GetMonitorPosition() not implemented on target "
+                          "platform");
+    return false;
+}
+Vector2 WindowPosition() {
+    TraceLog(LOG_WARNING, "GetWindowPosition() not implemented on target platform");
+    return Vector2{0, 0};
+}
+void SetPosition(int, int) { TraceLog(LOG_WARNING, "SetWindowPosition() not available on target platform"); }
+float Scale() { return 1.0f; }
 
 }  // namespace backend
 

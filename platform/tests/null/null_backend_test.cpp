@@ -93,3 +93,39 @@ TEST_F(NullWindow, TheCursorIsCapturedAndFreedAsRequested) {
     EXPECT_FALSE(IsGamepadAvailable(0));
     EXPECT_EQ(GetTouchPointCount(), 0);
 }
+
+// No display, so no scale: a program that sizes its window by the display's scale keeps the size
+// it asked for. A size set later reaches the program at the next frame, as a resize.
+TEST_F(NullWindow, HasOneMonitorAtScaleOneAndTakesANewSizeAtTheNextFrame) {
+    EXPECT_EQ(GetWindowScaleDPI().x, 1.0f);
+    EXPECT_EQ(GetWindowScaleDPI().y, 1.0f);
+    EXPECT_EQ(GetMonitorCount(), 1);
+    EXPECT_EQ(GetCurrentMonitor(), 0);
+    EXPECT_GT(GetMonitorWidth(0), 0);
+    EXPECT_EQ(GetMonitorWidth(1), 0);  // no such monitor: 0, as raylib gives
+    EXPECT_EQ(GetMonitorPosition(1).x, 0.0f);
+
+    SetWindowSize(1000, 563);
+    EXPECT_EQ(GetScreenWidth(), 800);
+    Frame();
+    EXPECT_TRUE(IsWindowResized());
+    EXPECT_EQ(GetScreenWidth(), 1000);
+    EXPECT_EQ(GetScreenHeight(), 563);
+    EXPECT_EQ(GetRenderWidth(), 1000);
+    SetWindowSize(0, 450);  // nothing: a window has some size
+    Frame();
+    EXPECT_EQ(GetScreenWidth(), 1000);
+}
+
+TEST(NoWindow, NoMonitorAndNoNewSizeWithoutAWindow) {
+    EXPECT_EQ(GetWindowScaleDPI().x, 1.0f);
+    EXPECT_EQ(GetMonitorCount(), 0);
+    EXPECT_EQ(GetMonitorWidth(0), 0);
+    SetWindowSize(1600, 900);
+    SetWindowPosition(10, 10);
+    InitWindow(800, 450, "null");
+    BeginDrawing();
+    EndDrawing();
+    EXPECT_EQ(GetScreenWidth(), 800);  // the size asked for before there was a window is not kept
+    CloseWindow();
+}

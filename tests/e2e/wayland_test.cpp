@@ -1,0 +1,139 @@
+// The game as a native Wayland program (SDL_VIDEODRIVER=wayland, no DISPLAY) under weston
+// (with-weston.sh), at the output scale of the registration: it draws at the output's real
+// pixels, so that F12 saves 800×450 at scale 1 and 1600×900 at scale 2, a key starts play, and
+// Escape quits with 0. EGL on Wayland does not promise to keep a buffer's contents once it is
+// shown, and F12 reads the frame after it is: a frame saved while the view turns is held against
+// what the compositor shows, so a stale picture cannot pass.
+#include "frames.h"
+#include "game_process.h"
+#include "game_screen.h"
+#include "x_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int X0 = 183, Y0 = 105, PASSO = 15;  // the logo's grid in game pixels
+
+int Escala() {
+    const char *scale = std::getenv("KIZE_WESTON_SCALE");
+    return scale ? std::atoi(scale) : 1;
+}
+std::string Weston() {
+    const char *window = std::getenv("KIZE_WESTON_WINDOW");
+    return window ? window : "";
+}
+
+bool Lit(Color p) { return p.r == 0 && p.b == 0 && p.g >= 150; }
+
+bool MostraTitulo(const Picture &p, int s) {
+    for (int i = 0; i < 5; i++)
+        for (int j = 0; j < 29; j++) {
+            const Color c = p.At(s * (X0 + j * PASSO + 6), s * (Y0 + i * PASSO + 6));
+            if (kLogo[i][j] == '1' ? !Lit(c) : !IsBlack(c)) return false;
+        }
+    return true;
+}
+
+// The logo on the output at the picture's full size: its lit cells span 433 game pixels (a frame
+// drawn before the window's new size reached the game shows it smaller).
+bool LogoInteiro(const Picture &p, int s) {
+    int left = p.width, right = -1;
+    for (int y = 0; y < p.height; y += 2)
+        for (int x = 0; x < p.width; x++)
+            if (Lit(p.At(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1 >= (29 * PASSO - 2) * s - 2 * s;
+}
+
+// Pixels that differ between two play frames across the floor, below the horizon.
+int ChaoDiferente(const Picture &a, const Picture &b, int s) {
+    int n = 0;
+    for (int y = 240 * s; y < 330 * s; y++)
+        for (int x = 0; x < a.width; x++) n += !ktest::SameRgb(a.At(x, y), b.At(x, y));
+    return n;
+}
+
+// Whether `picture` is shown, pixel for pixel, somewhere on the compositor's output.
+bool Mostrada(const Picture &output, const Picture &picture) {
+    for (int oy = 0; oy + picture.height <= output.height; oy++)
+        for (int ox = 0; ox + picture.width <= output.width; ox++) {
+            bool same = true;
+            for (int k = 0; k < 64 && same; k++) {  // a quick look at a few pixels first
+                const int x = (k * 97) % picture.width, y = (k * 61) % picture.height;
+                same = ktest::SameRgb(output.At(ox + x, oy + y), picture.At(x, y));
+            }
+            for (int y = 0; y < picture.height && same; y++)
+                for (int x = 0; x < picture.width && same; x++)
+                    same = ktest::SameRgb(output.At(ox + x, oy + y), picture.At(x, y));
+            if (same) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
+    const int s = Escala();
+    ASSERT_FALSE(Weston().empty()) << "not run under with-weston.sh";
+    GameProcess game(KIZE_BINARY, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "wayland"}});
+    game.ShowsIn(Weston());
+    ASSERT_TRUE(ktest::FocusWindow(Weston(), 8, 8));
+    // On the output at its full size, and given the keyboard (weston gives it to a new window).
+    ASSERT_TRUE(ktest::WaitUntil([&] {
+        auto output = game.Grab();
+        return output && LogoInteiro(*output, s);
+    })) << game.Stdout()
+        << game.Stderr();
+
+    // The title, at the output's real pixels: every game pixel an exact s×s block.
+    const auto titulo = game.Screenshot();  // F12, like any key, also starts play
+    ASSERT_TRUE(titulo) << game.Stdout() << game.Stderr();
+    EXPECT_EQ(titulo->width, 800 * s);
+    EXPECT_EQ(titulo->height, 450 * s);
+    EXPECT_TRUE(MostraTitulo(*titulo, s));
+    int blocksBroken = 0;
+    for (int y = 0; y + s <= titulo->height; y += s)
+        for (int x = 0; x + s <= titulo->width; x += s)
+            for (int dy = 0; dy < s; dy++)
+                for (int dx = 0; dx < s; dx++)
+                    blocksBroken += !ktest::SameRgb(titulo->At(x + dx, y + dy), titulo->At(x, y));
+    EXPECT_EQ(blocksBroken, 0);
+
+    const auto jogo = game.ScreenshotUntil([&](const Picture &p) { return Is(p.At(400 * s, 225 * s), 0, 228, 48); });
+    ASSERT_TRUE(jogo) << "the key did not start play";
+    EXPECT_EQ(jogo->width, 800 * s);
+
+    // The view turning (the right arrow held): each frame differs from the one before it.
+    game.Xdotool("keydown Right");
+    const auto virado = game.ScreenshotUntil([&](const Picture &p) { return ChaoDiferente(p, *jogo, s) > 2000 * s; });
+    ASSERT_TRUE(virado) << "the view did not turn";
+    EXPECT_TRUE(Is(virado->At(400 * s, 225 * s), 0, 228, 48)) << "not a play frame";
+    // F12's report blocks the game on its output: the frame it saved is the last one shown.
+    game.HoldOutput();
+    game.Xdotool("key F12");
+    const bool held = game.WaitHeldOnOutput();
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "screenshot%03d.png", game.screenshots());
+    const auto salvo = ktest::LoadPixels((game.dir() / nome).string());
+    const bool visto = held && salvo && ktest::WaitUntil([&] {
+                           auto output = game.Grab();
+                           return output && Mostrada(*output, *salvo);
+                       });
+    game.ReleaseOutput();
+    game.Xdotool("keyup Right");
+    ASSERT_TRUE(held) << "the game never wrote its report";
+    ASSERT_TRUE(salvo);
+    EXPECT_EQ(salvo->width, 800 * s);
+    EXPECT_TRUE(visto) << "F12 saved another picture than the compositor shows";
+    ASSERT_TRUE(game.Screenshot(false));
+
+    game.Xdotool("key Escape");
+    EXPECT_EQ(game.WaitExit(), 0) << game.Stderr();
+}
