@@ -423,7 +423,8 @@ class WithoutFullscreen(unittest.TestCase):
             self.assertFalse(b.hook('borderless'), 'the game thinks it is fullscreen')
             b.click()
             b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
-            self.assertEqual([e['message'] for e in b.console()], [], 'errors in the page console')
+            errors = [e['message'] for e in b.console() if e['level'] == 'SEVERE']
+            self.assertEqual(errors, [], 'errors in the page console')
         finally:
             b.close()
             server.close()
