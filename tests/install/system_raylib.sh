@@ -24,4 +24,6 @@ grep -qF "Using raylib 5.0 from its CMake package in $prefix/lib/cmake/raylib" "
 [ ! -e "$work/game/platform" ] || { echo "FAIL: the game build made a platform/ of its own" >&2; exit 1; }
 
 cmake --build "$work/game" -j2 --target kize e2e_tests e2e_screen_tests e2e_scale_tests e2e_wayland_tests
-ctest --test-dir "$work/game" -R '^e2e' --output-on-failure  # the screen tests (fullscreen, scaling) too
+# The screen tests (fullscreen, scaling) too; not the OpenGL ES fallback, which is our platform's own:
+# a raylib fixes its GL version when it is compiled.
+ctest --test-dir "$work/game" -R '^e2e' -E '^e2e[.]gles$' --output-on-failure

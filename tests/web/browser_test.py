@@ -26,6 +26,15 @@ MOUSE_RADIANS_PER_PIXEL = 0.003
 HALF_WIDTH_TAN = math.tan(math.radians(30)) * 800 / 450  # vertical fov 60°, 16:9
 
 
+def moved_right(now, before, pixels):
+    """Whether the game's mouse moved `pixels` right. Chromium's protocol delivers every pixel. A
+    real X pointer in WebKitGTK's pointer lock is put back after each motion it reads, and a step
+    that lands between its read and its put-back is lost: there a move may arrive short, never long."""
+    if ENGINE == 'chromium':
+        return now[0] == before[0] + pixels
+    return before[0] + pixels * 2 // 3 <= now[0] <= before[0] + pixels
+
+
 def wants_the_mouse(b):
     """Whether the game has asked for the pointer lock (DisableCursor), which it does as play starts."""
     return b.js('return !!(Module.kize.input && Module.kize.input.wantLock)')
@@ -271,7 +280,7 @@ class Page(PageCase):
         before = self.b.grab()
         mouse = self.b.hook('mouse')
         self.b.move_by(150, 0)
-        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: m[0] == mouse[0] + 150, 'the motion never arrived')
+        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: moved_right(m, mouse, 150), 'the motion never arrived')
         self.b.frames(1)
         self.assertGreater(before.differing(self.b.grab(), 240, 360), 2000, 'the view did not turn')
 
@@ -280,7 +289,7 @@ class Page(PageCase):
         before = self.b.grab()
         mouse = self.b.hook('mouse')
         self.b.move_by(150, 0)
-        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: m[0] == mouse[0] + 150, 'the motion never arrived')
+        self.b.wait_for(lambda: self.b.hook('mouse'), lambda m: moved_right(m, mouse, 150), 'the motion never arrived')
         self.b.frames(1)
         turned = self.b.grab()
         self.assertGreater(before.differing(turned, 240, 360), 2000, 'the view did not turn')

@@ -30,6 +30,15 @@ int Shift(unsigned long mask) {
     }
     return s;
 }
+
+// A window that changes size between asking its size and asking its pixels answers BadMatch,
+// which Xlib's own handler would turn into the end of the test program: that grab fails instead,
+// and the caller grabs again.
+bool grabFailed = false;
+int NoteGrabError(Display *, XErrorEvent *) {
+    grabFailed = true;
+    return 0;
+}
 }  // namespace
 
 bool Grab(unsigned long window, int &width, int &height, std::vector<unsigned char> &rgba) {
@@ -37,8 +46,16 @@ bool Grab(unsigned long window, int &width, int &height, std::vector<unsigned ch
     if (!d) return false;
     XWindowAttributes attributes;
     XImage *image = nullptr;
+    grabFailed = false;
+    const auto previous = XSetErrorHandler(NoteGrabError);
     if (XGetWindowAttributes(d, window, &attributes))
         image = XGetImage(d, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    if (image && grabFailed) {
+        XDestroyImage(image);
+        image = nullptr;
+    }
     if (!image) {
         XCloseDisplay(d);
         return false;
