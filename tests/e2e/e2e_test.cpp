@@ -208,23 +208,12 @@ TEST(Game, ClickFiresAndTheWeaponKicksBack) {
     int restTop = WeaponTop(*rest);
 
     // The shot shows in the frame after the one whose input poll saw the press: the weapon
-    // drops there, then climbs back over the ten frames of the shot's cooldown. The press and a
-    // first F12 reach the game in one poll (it is held still while they are sent); its report
-    // of that F12 then blocks the game on a full output pipe while a second F12 is sent, so the
-    // second screenshot is of the very next frame, however busy the machine is.
+    // drops there, then climbs back over the ten frames of the shot's cooldown.
     ASSERT_FALSE(game.Window().empty());
-    game.HoldOutput();
-    game.Freeze();
-    game.Xdotool("mousedown 1 key F12");
-    game.Thaw();
-    const bool held = game.WaitHeldOnOutput();
-    game.Xdotool("key F12");
-    game.ReleaseOutput();
-    ASSERT_TRUE(held) << "the game never wrote its report";
-    ASSERT_TRUE(game.Screenshot(false)) << "the frame of the press";
-    auto shot = game.Screenshot(false);
-    ASSERT_TRUE(shot) << "the frame after the press";
+    std::string failure;
+    auto shot = game.FrameAfter("mousedown 1", failure);
     game.Xdotool("mouseup 1");
+    ASSERT_TRUE(shot) << failure;
     EXPECT_GT(WeaponTop(*shot), restTop) << "no recoil after a click";
 
     // Each screenshot is a frame of its own: twelve of them are past the cooldown.

@@ -79,22 +79,12 @@ TEST(OpenGlEs, TheGamePlaysAndItsTitleIsOpenGl33s) {
     EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
     EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.dir() / "audio.raw")); }))
         << "the start sound was not heard";
-    // A click shoots: the press and an F12 reach the game in one poll (it is held still while they
-    // are sent), and its report of that F12 holds it on a full output pipe while a second F12 is
-    // sent, so the second screenshot is of the frame after the press, where the weapon kicks back.
+    // A click shoots: the weapon kicks back in the frame after the press.
     const int rest = WeaponTop(*play);
-    game.HoldOutput();
-    game.Freeze();
-    game.Xdotool("mousedown 1 key F12");
-    game.Thaw();
-    const bool held = game.WaitHeldOnOutput();
-    game.Xdotool("key F12");
-    game.ReleaseOutput();
-    ASSERT_TRUE(held) << "the game never wrote its report";
-    ASSERT_TRUE(game.Screenshot(false)) << "the frame of the press";
-    auto shot = game.Screenshot(false);
+    std::string failure;
+    auto shot = game.FrameAfter("mousedown 1", failure);
     game.Xdotool("mouseup 1");
-    ASSERT_TRUE(shot) << "the frame after the press";
+    ASSERT_TRUE(shot) << failure;
     EXPECT_GT(WeaponTop(*shot), rest) << "no recoil: the click did not shoot";
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);

@@ -204,6 +204,27 @@ void GameProcess::ReleaseOutput() {
     holdFd_ = -1;
 }
 
+std::optional<Picture> GameProcess::FrameAfter(const std::string &input, std::string &failure) {
+    HoldOutput();
+    Freeze();
+    Xdotool(input + " key F12");
+    Thaw();
+    const bool held = WaitHeldOnOutput();
+    Xdotool("key F12");
+    ReleaseOutput();
+    if (!held) {
+        failure = "the game never wrote its report";
+        return std::nullopt;
+    }
+    if (!Screenshot(false)) {
+        failure = "no screenshot of the frame of the input";
+        return std::nullopt;
+    }
+    auto next = Screenshot(false);
+    if (!next) failure = "no screenshot of the frame after the input";
+    return next;
+}
+
 void GameProcess::Freeze() {
     if (pid_ > 0) kill(pid_, SIGSTOP);
 }

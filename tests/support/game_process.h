@@ -65,6 +65,12 @@ public:
     // Note that F12, like any key, also starts play when the title screen is showing.
     // With press false, F12 was already sent: only waits for the game's file and reads it.
     std::optional<Picture> Screenshot(bool press = true);
+    // The frame after the one whose input poll saw `input` (xdotool words, such as "mousedown 1"):
+    // the input and an F12 reach the game in one poll (it is held still while they are sent), and
+    // its report of that F12 holds it on a full output pipe while a second F12 is sent, so the
+    // second screenshot is of the very next frame, however busy the machine is. nullopt when a
+    // step fails (`failure` says which).
+    std::optional<Picture> FrameAfter(const std::string &input, std::string &failure);
     // Takes screenshots until one shows what `shows` looks for (a hang guard only); returns
     // that one, or nullopt when a screenshot fails.
     std::optional<Picture> ScreenshotUntil(const std::function<bool(const Picture &)> &shows);
