@@ -7,10 +7,10 @@ not a Raspberry Pi (every arm64 instruction, llvmpipe's included, is translated 
 processor; a Pi has its own GPU).
 Usage: arm64_qemu.py AMD64_KIZE ARM64_KIZE SYSROOT [RUNS [ARM64_BENCH_FRAME]]"""
 import os
-import statistics
 import subprocess
 import sys
-import time
+
+from startup import print_start_ups
 
 amd64, arm64, sysroot = sys.argv[1], sys.argv[2], sys.argv[3]
 runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
@@ -19,26 +19,8 @@ env = dict(os.environ, SDL_AUDIODRIVER='dummy', LIBGL_ALWAYS_SOFTWARE='1', QEMU_
 env.pop('LD_PRELOAD', None)
 
 
-def start_up(command):
-    begin = time.monotonic()
-    game = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    seconds = None
-    for line in game.stdout:
-        if 'Target time per frame' in line:
-            seconds = time.monotonic() - begin
-            break
-    game.kill()
-    game.wait()
-    if seconds is None:
-        sys.exit(f'{command[-1]}: the start-up never ended')
-    return seconds
-
-
 for name, command in (('amd64 build', [amd64]), ('arm64 build under qemu', ['qemu-aarch64-static', arm64])):
-    start_up(command)  # a first start warms the file cache
-    times = sorted(start_up(command) for _ in range(runs))
-    print(f'{name:24s} median {statistics.median(times) * 1000:8.1f} ms   '
-          f'range {times[0] * 1000:.1f}-{times[-1] * 1000:.1f} ms   ({runs} runs)')
+    print_start_ups(name, command, env, runs, 24)
 if bench_frame:
     sys.stdout.flush()
     subprocess.run(['qemu-aarch64-static', bench_frame, '20', '10'], env=env, check=True)
