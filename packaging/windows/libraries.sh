@@ -7,13 +7,13 @@
 set -euo pipefail
 
 # The one place the versions are pinned: Debian 12's, each with the suite that holds its files
-# (bookworm, or bookworm-security for an update published there).
-sources=(
-    "libsdl2=2.26.5+dfsg-1 bookworm"
-    "libspng=0.7.3-3 bookworm"
-    "mpg123=1.31.2-1+deb12u1 bookworm-security"
-    "giflib=5.2.1-2.5+deb12u1 bookworm"
-    "libepoxy=1.5.10-1 bookworm"
+# (bookworm, or bookworm-security for an update published there), by the name its stamps use.
+declare -A sources=(
+    [sdl2]="libsdl2=2.26.5+dfsg-1 bookworm"
+    [spng]="libspng=0.7.3-3 bookworm"
+    [mpg123]="mpg123=1.31.2-1+deb12u1 bookworm-security"
+    [giflib]="giflib=5.2.1-2.5+deb12u1 bookworm"
+    [epoxy]="libepoxy=1.5.10-1 bookworm"
 )
 
 [ $# -eq 1 ] || { echo "usage: packaging/windows/libraries.sh DIR" >&2; exit 2; }
@@ -80,27 +80,27 @@ cmake_build() {  # cmake_build SOURCE BUILD [cmake options]: configure, build an
 }
 
 # --- SDL2: video, events, audio, joysticks and game controllers, timers ------------------------
-if ! built sdl2 "${sources[0]}"; then
-    src=$(fetch "${sources[0]}")
+if ! built sdl2 "${sources[sdl2]}"; then
+    src=$(fetch "${sources[sdl2]}")
     cmake_build "$src" "$dir/build/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_RENDER=OFF -DSDL_VULKAN=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
         -DSDL_FILESYSTEM=OFF
-    done_building sdl2 "${sources[0]}"
+    done_building sdl2 "${sources[sdl2]}"
 fi
 
 # --- libspng, over MinGW's zlib ------------------------------------------------------------------
-if ! built spng "${sources[1]}"; then
-    src=$(fetch "${sources[1]}")
+if ! built spng "${sources[spng]}"; then
+    src=$(fetch "${sources[spng]}")
     # Its CMake file configures the static library only beside the shared one (SPNG_SHARED);
     # the game links libspng_static.a.
     cmake_build "$src" "$dir/build/spng" -DSPNG_SHARED=ON -DSPNG_STATIC=ON -DBUILD_EXAMPLES=OFF
-    done_building spng "${sources[1]}"
+    done_building spng "${sources[spng]}"
 fi
 
 # --- libmpg123 alone: neither the player nor its output library. Its messages name its source
 # files: as mpg123/..., not as this machine's folder, so the exe is the same wherever it is built.
-if ! built mpg123 "${sources[2]}"; then
-    src=$(fetch "${sources[2]}")
+if ! built mpg123 "${sources[mpg123]}"; then
+    src=$(fetch "${sources[mpg123]}")
     rm -rf "$dir/build/mpg123"
     mkdir -p "$dir/build/mpg123"
     (cd "$dir/build/mpg123" &&
@@ -111,21 +111,21 @@ if ! built mpg123 "${sources[2]}"; then
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/.libs/libmpg123.a" "$prefix/lib/libmpg123.a"
     install -D -m 644 "$dir/build/mpg123/src/libmpg123/mpg123.h" "$prefix/include/mpg123.h"
     install -D -m 644 "$src/src/libmpg123/fmt123.h" "$prefix/include/fmt123.h"
-    done_building mpg123 "${sources[2]}"
+    done_building mpg123 "${sources[mpg123]}"
 fi
 
 # --- giflib: its library only, from its own Makefile ---------------------------------------------
-if ! built giflib "${sources[3]}"; then
-    src=$(fetch "${sources[3]}")
+if ! built giflib "${sources[giflib]}"; then
+    src=$(fetch "${sources[giflib]}")
     make -C "$src" -j"$jobs" libgif.a CC=$triplet-gcc-posix AR=$triplet-ar >&2
     install -D -m 644 "$src/libgif.a" "$prefix/lib/libgif.a"
     install -D -m 644 "$src/gif_lib.h" "$prefix/include/gif_lib.h"
-    done_building giflib "${sources[3]}"
+    done_building giflib "${sources[giflib]}"
 fi
 
 # --- libepoxy (WGL), with meson --------------------------------------------------------------------
-if ! built epoxy "${sources[4]}"; then
-    src=$(fetch "${sources[4]}")
+if ! built epoxy "${sources[epoxy]}"; then
+    src=$(fetch "${sources[epoxy]}")
     cross="$dir/build/meson-cross.txt"
     mkdir -p "$dir/build"
     cat > "$cross" <<CROSS
@@ -146,5 +146,5 @@ CROSS
     meson setup "$dir/build/epoxy" "$src" --cross-file "$cross" --prefix="$prefix" --libdir=lib \
         --buildtype=release -Ddefault_library=static -Dtests=false -Ddocs=false -Dglx=no -Degl=no -Dx11=false >&2
     ninja -C "$dir/build/epoxy" install >&2
-    done_building epoxy "${sources[4]}"
+    done_building epoxy "${sources[epoxy]}"
 fi

@@ -168,6 +168,23 @@ TEST_P(EveryPicture, DecodesWithBinaryAlphaAndZeroTransparentPixels) {
     EXPECT_EQ(dirtyTransparent, 0);
 }
 
+// The game's loader (LoadImageFromMemory, libspng on the desktop) reads each picture byte for byte
+// as stb_image does, in the file's own channel count.
+TEST_P(EveryPicture, LoaderReadsWhatStbImageReads) {
+    const ktest::StbPicture stb = ktest::StbDecode(asset->bytes, asset->length);
+    ASSERT_FALSE(stb.data.empty()) << stb.failure;
+    Image img = LoadImageFromMemory(".png", asset->bytes, int(asset->length));
+    ASSERT_NE(img.data, nullptr);
+    EXPECT_EQ(img.width, stb.width);
+    EXPECT_EQ(img.height, stb.height);
+    const int format = stb.channels == 4 ? PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 : PIXELFORMAT_UNCOMPRESSED_R8G8B8;
+    EXPECT_EQ(img.format, format);
+    if (img.width == stb.width && img.height == stb.height && img.format == format) {
+        EXPECT_EQ(std::memcmp(img.data, stb.data.data(), stb.data.size()), 0) << "pixels differ from stb_image's";
+    }
+    UnloadImage(img);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(kPictures), [](const auto &info) {
     return std::string(info.param.file).substr(0, std::strlen(info.param.file) - 4);
 });

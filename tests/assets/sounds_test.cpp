@@ -2,12 +2,15 @@
 // 256 kbit/s, with no tag and no VBR header frame, and of the lengths the game is timed on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "assets.h"
+#include "raylib.h"
 
 namespace {
 
@@ -113,6 +116,27 @@ TEST_P(SomEmbutido, FrameCountDurationAndSize) {
     EXPECT_EQ(static_cast<int>(quadros.size()), s.quadros);
     EXPECT_NEAR(quadros.size() * kAmostrasPorQuadro / kTaxa, s.segundos, 0.005);
     EXPECT_EQ(ativo->length, s.tamanho);
+}
+
+// What the game loads: every frame's samples but the 1105 of encoder and decoder delay, in the
+// file's channel count, loud enough to hear and never beyond full scale.
+TEST_P(SomEmbutido, DecodesToItsFramesLessTheStartDelay) {
+    ASSERT_TRUE(dividido);
+    Wave w = LoadWaveFromMemory(".mp3", ativo->bytes, static_cast<int>(ativo->length));
+    ASSERT_NE(w.data, nullptr);
+    EXPECT_EQ(w.sampleRate, 44100u);
+    EXPECT_EQ(w.channels, GetParam().modo == kModoMono ? 1u : 2u);
+    EXPECT_EQ(w.sampleSize, 32u);
+    EXPECT_EQ(w.frameCount, quadros.size() * kAmostrasPorQuadro - 1105u);
+    const float *amostras = static_cast<const float *>(w.data);
+    float pico = 0;
+    for (size_t i = 0; i < size_t(w.frameCount) * w.channels; i++) {
+        ASSERT_TRUE(std::isfinite(amostras[i]));
+        pico = std::max(pico, std::fabs(amostras[i]));
+    }
+    EXPECT_GT(pico, 0.01f);
+    EXPECT_LE(pico, 1.5f);
+    UnloadWave(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(asset, SomEmbutido,

@@ -310,19 +310,19 @@ TEST_F(Playback, LoudOverlapStaysInRangeWithoutFlatTops) {
     EXPECT_LE(longestRun, 2) << "flat tops: the sum was clipped";
 }
 
-#ifdef KIZE_ASSET_DIR
-Wave LoadAsset(const char *file) {
-    std::ifstream in(std::string(KIZE_ASSET_DIR) + "/" + file, std::ios::binary);
+// The decoder's fixtures (wave_decode_test.cpp): a long stereo tone, a short mono sweep, a short stereo buzz.
+Wave LoadFixture(const char *file) {
+    std::ifstream in(std::string(KIZE_AUDIO_TEST_DATA) + "/" + file, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return LoadWaveFromMemory(".mp3", bytes.data(), int(bytes.size()));
 }
 
-TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
-    const char *files[3] = {"inicio.mp3", "morte.mp3", "kill.mp3"};  // the game's load order
+TEST_F(Playback, ThreeDecodedSoundsPlayAndOverlap) {
+    const char *files[3] = {"tones_stereo.mp3", "sweep_mono.mp3", "buzz_stereo.mp3"};
     Samples expected[3];
     Sound sounds[3];
     for (int i = 0; i < 3; i++) {
-        Wave w = LoadAsset(files[i]);
+        Wave w = LoadFixture(files[i]);
         ASSERT_NE(w.data, nullptr) << files[i];
         expected[i] = Expected(w);
         sounds[i] = LoadSoundFromWave(w);
@@ -330,7 +330,8 @@ TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
         ASSERT_EQ(sounds[i].frameCount, expected[i].size() / 2);
     }
 
-    // inicio, then kill over it, then morte over both; inicio is stopped once the others end.
+    // The long one, then the stereo buzz over it, then the mono sweep over both; the long one is
+    // stopped once the others end.
     Call at[3];
     const int order[3] = {0, 2, 1};
     for (int k = 0; k < 3; k++) {
@@ -367,6 +368,5 @@ TEST_F(Playback, TheGamesThreeSoundsPlayAndOverlap) {
     EXPECT_GE(*std::min_element(out.begin(), out.end()), -1.0f);
     EXPECT_EQ(NonZero(out, atStop + 4 * kPeriod, long(out.size() / 2)), 0u);
 }
-#endif
 
 }  // namespace

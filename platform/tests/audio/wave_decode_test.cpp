@@ -1,4 +1,4 @@
-// LoadWaveFromMemory on MP3 data: the project's sounds, the start-up delay trim, bad input.
+// LoadWaveFromMemory on MP3 data: whole sounds, the start-up delay trim, bad input.
 #include "mp3_frames.h"
 #include "raylib.h"
 
@@ -43,16 +43,20 @@ void ExpectEmpty(const Wave &w) {
     EXPECT_EQ(w.sampleSize, 32u);  // raylib leaves the sample size set even on failure
 }
 
-#ifdef KIZE_ASSET_DIR
-struct ProjectSound {
+// Short sounds made for these tests (sox, then `lame -t --cbr -b 256`, as the clicks):
+// tones_stereo.mp3  1.2 s, 440 Hz left and 660 Hz right at 0.3
+// sweep_mono.mp3    0.4 s, a 300-1200 Hz sweep at 0.4
+// buzz_stereo.mp3   0.3 s, an 880 Hz square left and a 220 Hz sine right at 0.4
+// (together they stay below full scale, so the mixer's sum is exact)
+struct Mp3Fixture {
     const char *file;
     unsigned channels;
 };
 
-class ProjectMp3 : public testing::TestWithParam<ProjectSound> {};
+class FixtureMp3 : public testing::TestWithParam<Mp3Fixture> {};
 
-TEST_P(ProjectMp3, DecodesToTheLengthAndFormatOfItsFrameHeaders) {
-    const auto bytes = ReadFile(std::string(KIZE_ASSET_DIR) + "/" + GetParam().file);
+TEST_P(FixtureMp3, DecodesToTheLengthAndFormatOfItsFrameHeaders) {
+    const auto bytes = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/" + GetParam().file);
     const Mp3Layout layout = WalkMp3Frames(bytes);
     ASSERT_TRUE(layout.endsOnFrame) << "not a bare stream of MP3 frames";
     ASSERT_GT(layout.frames, 1);
@@ -72,16 +76,15 @@ TEST_P(ProjectMp3, DecodesToTheLengthAndFormatOfItsFrameHeaders) {
         ASSERT_TRUE(std::isfinite(s[i]));
         peak = std::max(peak, std::fabs(s[i]));
     }
-    EXPECT_GT(peak, 0.01f);
-    EXPECT_LE(peak, 1.5f);
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_LE(peak, 1.0f);
     UnloadWave(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ProjectMp3,
-                         testing::Values(ProjectSound{"inicio.mp3", 2}, ProjectSound{"morte.mp3", 1},
-                                         ProjectSound{"kill.mp3", 2}),
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureMp3,
+                         testing::Values(Mp3Fixture{"tones_stereo.mp3", 2}, Mp3Fixture{"sweep_mono.mp3", 1},
+                                         Mp3Fixture{"buzz_stereo.mp3", 2}),
                          [](const auto &info) { return Stem(info.param.file); });
-#endif
 
 // A single-sample click at the very start of the source, encoded with `lame -t --cbr -b 256`.
 class ClickMp3 : public testing::TestWithParam<const char *> {};

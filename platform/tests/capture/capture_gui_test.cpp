@@ -42,8 +42,6 @@ void Frame() {
     EndDrawing();
 }
 
-void Xdo(const std::string &arguments) { EXPECT_TRUE(ktest::Xdo(arguments)) << arguments; }
-
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string ReadAll(const std::string &path) {
@@ -56,10 +54,10 @@ std::string ReadAll(const std::string &path) {
 // *keyFrame). The keys are then released.
 std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
     if (withCtrl) {
-        Xdo("keydown Control_L");
+        EXPECT_TRUE(ktest::Xdo("keydown Control_L"));
         EXPECT_TRUE(ktest::StepUntil(Frame, [] { return IsKeyDown(KEY_LEFT_CONTROL); }));
     }
-    Xdo("keydown F12");
+    EXPECT_TRUE(ktest::Xdo("keydown F12"));
     std::string log;
     const bool seen = ktest::StepUntil(
         [&] {
@@ -70,8 +68,10 @@ std::string PressF12(bool withCtrl, int *keyFrame = nullptr) {
         [] { return IsKeyPressed(KEY_F12); });
     if (keyFrame) *keyFrame = frameNumber;
     EXPECT_TRUE(seen) << "F12 never arrived";
-    Xdo("keyup F12");
-    if (withCtrl) Xdo("keyup Control_L");
+    EXPECT_TRUE(ktest::Xdo("keyup F12"));
+    if (withCtrl) {
+        EXPECT_TRUE(ktest::Xdo("keyup Control_L"));
+    }
     EXPECT_TRUE(ktest::StepUntil(Frame, [] { return !IsKeyDown(KEY_F12) && !IsKeyDown(KEY_LEFT_CONTROL); }));
     return log;
 }

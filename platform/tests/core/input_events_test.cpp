@@ -1,6 +1,7 @@
 // The polling model on synthetic SDL events, for the cases real X input cannot pin down
 // (many events inside one poll, auto-repeat, wheel details, side buttons).
 #include "internal.h"
+#include "key_queue.h"
 #include "sdl/sdl.h"
 
 #include <SDL.h>
@@ -40,12 +41,6 @@ void Poll(const std::vector<SDL_Event> &events) {
     for (const SDL_Event &e : events) sdl::HandleInputEvent(e);
 }
 
-std::vector<int> DrainQueue() {
-    std::vector<int> keys;
-    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed()) keys.push_back(k);
-    return keys;
-}
-
 class InputEvents : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +58,7 @@ TEST_F(InputEvents, QueueKeepsTheFirstSixteenPressesAndEmptiesAtTheNextPoll) {
     Poll(events);
     std::vector<int> expected;
     for (int i = 0; i < 16; i++) expected.push_back(KEY_A + i);
-    EXPECT_EQ(DrainQueue(), expected);
+    EXPECT_EQ(ktest::DrainKeyQueue(), expected);
     EXPECT_EQ(GetKeyPressed(), 0);
 
     Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_Z)});
@@ -115,7 +110,7 @@ TEST_F(InputEvents, ReleaseOfAHeldKeyIsImmediate) {
 
 TEST_F(InputEvents, AutoRepeatNeitherQueuesNorPressesNorCloses) {
     Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_D)});
-    DrainQueue();
+    ktest::DrainKeyQueue();
     Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_D, 1), Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1)});
     EXPECT_TRUE(IsKeyDown(KEY_D));
     EXPECT_FALSE(IsKeyPressed(KEY_D));
@@ -126,7 +121,7 @@ TEST_F(InputEvents, AutoRepeatNeitherQueuesNorPressesNorCloses) {
 TEST_F(InputEvents, ExitKeyCountsOnlyInThePollThatSawIt) {
     Poll({Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)});
     EXPECT_TRUE(input::ExitRequested());
-    EXPECT_EQ(DrainQueue(), std::vector<int>{KEY_ESCAPE});
+    EXPECT_EQ(ktest::DrainKeyQueue(), std::vector<int>{KEY_ESCAPE});
     Poll({});
     EXPECT_FALSE(input::ExitRequested());
 

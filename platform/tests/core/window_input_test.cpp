@@ -1,6 +1,7 @@
 // A real window under Xvfb, driven by real X input from xdotool. The program itself steps frames
 // and waits (frame by frame, a hang guard the only limit) until its input state shows the events.
 #include "frames.h"
+#include "key_queue.h"
 #include "raylib.h"
 #include "shell.h"
 #include "x_driver.h"
@@ -30,14 +31,6 @@ struct {
     double time = -1;
 } atStart;
 
-void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
-
-std::vector<int> DrainQueue() {
-    std::vector<int> keys;
-    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed()) keys.push_back(k);
-    return keys;
-}
-
 class WindowInput : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -63,7 +56,7 @@ protected:
         ASSERT_FALSE(windowId.empty()) << "xdotool did not find the window";
         ASSERT_EQ(windowId.find('\n'), std::string::npos) << "more than one window: " << windowId;
         Frame();
-        DrainQueue();
+        ktest::DrainKeyQueue();
     }
 };
 
@@ -88,18 +81,18 @@ TEST_F(WindowInput, TitleSizePositionAndFixedSize) {
 }
 
 TEST_F(WindowInput, HeldKeyIsPressedOnceThenDownThenReleased) {
-    Xdo("keydown a");
+    EXPECT_TRUE(ktest::Xdo("keydown a"));
     ASSERT_TRUE(StepUntil([] { return IsKeyDown(KEY_A); }));
     EXPECT_TRUE(IsKeyPressed(KEY_A));
     EXPECT_FALSE(IsKeyUp(KEY_A));
-    EXPECT_EQ(DrainQueue(), std::vector<int>{KEY_A});
+    EXPECT_EQ(ktest::DrainKeyQueue(), std::vector<int>{KEY_A});
 
     Frame();
     EXPECT_TRUE(IsKeyDown(KEY_A));
     EXPECT_FALSE(IsKeyPressed(KEY_A));
-    EXPECT_TRUE(DrainQueue().empty());
+    EXPECT_TRUE(ktest::DrainKeyQueue().empty());
 
-    Xdo("keyup a");
+    EXPECT_TRUE(ktest::Xdo("keyup a"));
     ASSERT_TRUE(StepUntil([] { return !IsKeyDown(KEY_A); }));
     EXPECT_TRUE(IsKeyReleased(KEY_A));
     EXPECT_TRUE(IsKeyUp(KEY_A));
@@ -109,12 +102,12 @@ TEST_F(WindowInput, HeldKeyIsPressedOnceThenDownThenReleased) {
 
 TEST_F(WindowInput, QuickTapsAreQueuedInOrderAndEachPressedForOneFrame) {
     // Three taps sent while the program is not polling: press and release land in the same poll.
-    Xdo("key b c d");
+    EXPECT_TRUE(ktest::Xdo("key b c d"));
     std::vector<int> queue;
     int pressedFrames[3] = {0, 0, 0}, releasedFrames[3] = {0, 0, 0};
     const int keys[3] = {KEY_B, KEY_C, KEY_D};
     ASSERT_TRUE(StepUntil([&] {
-        for (int k : DrainQueue()) queue.push_back(k);
+        for (int k : ktest::DrainKeyQueue()) queue.push_back(k);
         for (int i = 0; i < 3; i++) {
             pressedFrames[i] += IsKeyPressed(keys[i]);
             releasedFrames[i] += IsKeyReleased(keys[i]);
@@ -143,10 +136,10 @@ TEST_F(WindowInput, KeysUseUsNamedPhysicalCodes) {
                           {"0", KEY_ZERO},           {"minus", KEY_MINUS},
                           {"KP_Enter", KEY_KP_ENTER}};
     for (const Case &c : cases) {
-        Xdo(std::string("key ") + c.xkey);
+        EXPECT_TRUE(ktest::Xdo(std::string("key ") + c.xkey));
         std::vector<int> queue;
         ASSERT_TRUE(StepUntil([&] {
-            queue = DrainQueue();
+            queue = ktest::DrainKeyQueue();
             return !queue.empty();
         })) << c.xkey;
         EXPECT_EQ(queue, std::vector<int>{c.key}) << c.xkey;
@@ -161,7 +154,7 @@ TEST_F(WindowInput, MouseButtonsMapToRaylibNumbers) {
     };
     const Case cases[] = {{1, MOUSE_BUTTON_LEFT}, {2, MOUSE_BUTTON_MIDDLE}, {3, MOUSE_BUTTON_RIGHT}};
     for (const Case &c : cases) {
-        Xdo("mousedown " + std::to_string(c.xbutton));
+        EXPECT_TRUE(ktest::Xdo("mousedown " + std::to_string(c.xbutton)));
         ASSERT_TRUE(StepUntil([&] { return IsMouseButtonDown(c.button); })) << "X button " << c.xbutton;
         EXPECT_TRUE(IsMouseButtonPressed(c.button));
         for (int other = 0; other < 3; other++) {
@@ -172,7 +165,7 @@ TEST_F(WindowInput, MouseButtonsMapToRaylibNumbers) {
         EXPECT_TRUE(IsMouseButtonDown(c.button));
         EXPECT_FALSE(IsMouseButtonPressed(c.button));
 
-        Xdo("mouseup " + std::to_string(c.xbutton));
+        EXPECT_TRUE(ktest::Xdo("mouseup " + std::to_string(c.xbutton)));
         ASSERT_TRUE(StepUntil([&] { return !IsMouseButtonDown(c.button); }));
         EXPECT_TRUE(IsMouseButtonReleased(c.button));
         EXPECT_TRUE(IsMouseButtonUp(c.button));
@@ -180,7 +173,7 @@ TEST_F(WindowInput, MouseButtonsMapToRaylibNumbers) {
 }
 
 TEST_F(WindowInput, QuickClickIsSeenAsOnePress) {
-    Xdo("click 1");
+    EXPECT_TRUE(ktest::Xdo("click 1"));
     int pressed = 0, released = 0;
     ASSERT_TRUE(StepUntil([&] {
         pressed += IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
@@ -200,8 +193,8 @@ TEST_F(WindowInput, QuickClickIsSeenAsOnePress) {
 // The desktop feeds no touch points: a mouse held down is not touch 0, and every index answers as
 // one without a finger (platform/touch.md).
 TEST_F(WindowInput, AMouseButtonHeldDownIsNoTouch) {
-    Xdo("mousemove --window " + windowId + " 120 70");
-    Xdo("mousedown 1");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 120 70"));
+    EXPECT_TRUE(ktest::Xdo("mousedown 1"));
     ASSERT_TRUE(StepUntil([] { return IsMouseButtonDown(MOUSE_BUTTON_LEFT); }));
     EXPECT_EQ(GetTouchPointCount(), 0);
     EXPECT_EQ(GetTouchPointId(0), -1);
@@ -209,14 +202,14 @@ TEST_F(WindowInput, AMouseButtonHeldDownIsNoTouch) {
     EXPECT_EQ(GetTouchPosition(0).y, 0.0f);
     EXPECT_EQ(GetTouchX(), 0);
     EXPECT_EQ(GetTouchY(), 0);
-    Xdo("mouseup 1");
+    EXPECT_TRUE(ktest::Xdo("mouseup 1"));
     ASSERT_TRUE(StepUntil([] { return !IsMouseButtonDown(MOUSE_BUTTON_LEFT); }));
 }
 
 TEST_F(WindowInput, AbsolutePointerPositionAndDelta) {
-    Xdo("mousemove --window " + windowId + " 100 50");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 100 50"));
     ASSERT_TRUE(StepUntil([] { return GetMouseX() == 100 && GetMouseY() == 50; }));
-    Xdo("mousemove --window " + windowId + " 130 40");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 130 40"));
     ASSERT_TRUE(StepUntil([] { return GetMouseX() == 130; }));
     EXPECT_EQ(GetMousePosition().y, 40.0f);
     EXPECT_EQ(GetMouseDelta().x, 30.0f);
@@ -236,7 +229,7 @@ TEST_F(WindowInput, RelativeMotionAfterDisableCursorIsUnbounded) {
     EXPECT_EQ(GetMouseDelta().x, 0.0f);
     EXPECT_EQ(GetMouseDelta().y, 0.0f);
 
-    Xdo("mousemove_relative -- 30 -20");
+    EXPECT_TRUE(ktest::Xdo("mousemove_relative -- 30 -20"));
     float sumX = 0, sumY = 0;
     ASSERT_TRUE(StepUntil([&] {
         sumX += GetMouseDelta().x;
@@ -248,7 +241,7 @@ TEST_F(WindowInput, RelativeMotionAfterDisableCursorIsUnbounded) {
     EXPECT_EQ(GetMouseY(), kHeight / 2 - 20);
 
     // Far past the window's left edge: the virtual position keeps going.
-    Xdo("mousemove_relative -- -400 0");
+    EXPECT_TRUE(ktest::Xdo("mousemove_relative -- -400 0"));
     ASSERT_TRUE(StepUntil([] { return GetMouseX() == kWidth / 2 + 30 - 400; })) << "x stopped at " << GetMouseX();
 
     EnableCursor();
@@ -260,10 +253,10 @@ TEST_F(WindowInput, RelativeMotionAfterDisableCursorIsUnbounded) {
 
 TEST_F(WindowInput, ExitKeyRequestsCloseForOneFrame) {
     EXPECT_FALSE(WindowShouldClose());
-    Xdo("key Escape");
+    EXPECT_TRUE(ktest::Xdo("key Escape"));
     std::vector<int> queue;
     ASSERT_TRUE(StepUntil([&] {
-        for (int k : DrainQueue()) queue.push_back(k);
+        for (int k : ktest::DrainKeyQueue()) queue.push_back(k);
         return WindowShouldClose();
     }));
     EXPECT_EQ(queue, std::vector<int>{KEY_ESCAPE});
@@ -272,14 +265,14 @@ TEST_F(WindowInput, ExitKeyRequestsCloseForOneFrame) {
 
     // Another exit key: Escape no longer closes, Q does.
     SetExitKey(KEY_Q);
-    Xdo("key Escape");
+    EXPECT_TRUE(ktest::Xdo("key Escape"));
     bool closedByEscape = false;
     ASSERT_TRUE(StepUntil([&] {
         closedByEscape |= WindowShouldClose();
         return IsKeyReleased(KEY_ESCAPE);
     }));
     EXPECT_FALSE(closedByEscape);
-    Xdo("key q");
+    EXPECT_TRUE(ktest::Xdo("key q"));
     bool closed = StepUntil([] { return WindowShouldClose(); });
     SetExitKey(KEY_ESCAPE);
     EXPECT_TRUE(closed);

@@ -1,5 +1,5 @@
 // LoadImageFromMemory decodes PNGs with libspng; stb_image is the reference it must match byte for
-// byte: the game's own pictures, every colour type and bit depth, tRNS keys, interlacing, and
+// byte: compressed files from an encoder, every colour type and bit depth, tRNS keys, interlacing, and
 // damaged files (refused by both, or read by both the same way). No display needed.
 #include "pixels.h"
 #include "raylib.h"
@@ -20,10 +20,6 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
-
-#ifdef KIZE_HAVE_ASSETS
-#include "assets.h"
-#endif
 
 namespace {
 
@@ -258,18 +254,6 @@ TEST(PngDecode, CompressedFilesOfEachChannelCount) {
     }
 }
 
-#ifdef KIZE_HAVE_ASSETS
-TEST(PngDecode, TheGamesSixPictures) {
-    int pictures = 0;
-    for (const EmbeddedAsset &a : embedded_assets) {
-        if (!std::string(a.name).ends_with(".png")) continue;
-        pictures++;
-        EXPECT_TRUE(MatchesStb(a.bytes, a.length, a.name)) << a.name;
-    }
-    EXPECT_EQ(pictures, 6);
-}
-#endif
-
 // Offsets of the chunk whose type is `type` (its length field), or npos.
 size_t FindChunk(const Bytes &png, const char *type) {
     for (size_t at = 8; at + 12 <= png.size();) {
@@ -299,16 +283,18 @@ TEST(PngDecode, WrongChecksumsAreIgnoredLikeStbImage) {
 // Damaged files never crash: either both decoders refuse them (all-zero Image and the warning)
 // or both read the same pixels.
 TEST(PngDecode, DamagedFilesFailCleanly) {
+    // A compressed picture as an encoder makes it, large enough for several deflate blocks.
     Bytes big;
-#ifdef KIZE_HAVE_ASSETS
-    const EmbeddedAsset *inimigo = FindEmbeddedAsset("inimigo.png");  // the largest picture
-    ASSERT_NE(inimigo, nullptr);
-    big.assign(inimigo->bytes, inimigo->bytes + inimigo->length);
-#else
-    PngCase s{"big", 2, 8};
-    s.width = s.height = 300;
-    big = WritePng(s);
-#endif
+    {
+        const int w = 300, h = 300;
+        Bytes pixels(size_t(w) * h * 3);
+        for (size_t i = 0; i < pixels.size(); i++) pixels[i] = uint8_t((i * i >> 7) + i / 613);
+        int len = 0;
+        unsigned char *png = stbi_write_png_to_mem(pixels.data(), w * 3, w, h, 3, &len);
+        ASSERT_NE(png, nullptr);
+        big.assign(png, png + len);
+        STBIW_FREE(png);
+    }
     std::vector<std::pair<std::string, Bytes>> cases;
     for (size_t cut : {8ul, 20ul, 33ul, 60ul, big.size() / 2, big.size() - 13, big.size() - 1})
         cases.push_back({"cut at " + std::to_string(cut), Bytes(big.begin(), big.begin() + cut)});

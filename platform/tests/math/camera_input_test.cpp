@@ -24,8 +24,6 @@ constexpr const char *kTitle = "KIZE camera input";
 
 std::string windowId;
 
-void Xdo(const std::string &arguments) { ASSERT_TRUE(ktest::Xdo(arguments)) << arguments; }
-
 Camera Player() { return Camera{{0, 2, 4}, {0, 2, 0}, {0, 1, 0}, 45.0f, CAMERA_PERSPECTIVE}; }
 
 void ExpectVec(Vector3 v, float x, float y, float z, float tol = 1e-4f) {
@@ -147,7 +145,7 @@ TEST_F(CameraInput, QAndEDoNotRollTheFirstPersonCamera) {
 
 TEST_F(CameraInput, MouseTurnsByPixelsNotByTime) {
     ASSERT_TRUE(MovePointer(100, 100));
-    Xdo("mousemove --window " + windowId + " 110 100");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 110 100"));
     ASSERT_TRUE(StepUntil([] { return GetMouseDelta().x != 0; }));
     ASSERT_EQ(GetMouseDelta().x, 10.0f);
     ASSERT_EQ(GetMouseDelta().y, 0.0f);
@@ -158,7 +156,7 @@ TEST_F(CameraInput, MouseTurnsByPixelsNotByTime) {
 
     // A (200, 150) px jump: yaw -0.6 rad, then pitch -0.45 rad, as raylib measures.
     ASSERT_TRUE(MovePointer(100, 100));
-    Xdo("mousemove --window " + windowId + " 300 250");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 300 250"));
     ASSERT_TRUE(StepUntil([] { return GetMouseDelta().x != 0; }));
     ASSERT_EQ(GetMouseDelta().x, 200.0f);
     ASSERT_EQ(GetMouseDelta().y, 150.0f);
@@ -170,7 +168,7 @@ TEST_F(CameraInput, MouseTurnsByPixelsNotByTime) {
 
 TEST_F(CameraInput, MousePitchStopsShortOfStraightDown) {
     ASSERT_TRUE(MovePointer(100, 5));
-    Xdo("mousemove --window " + windowId + " 100 445");
+    EXPECT_TRUE(ktest::Xdo("mousemove --window " + windowId + " 100 445"));
     ASSERT_TRUE(StepUntil([] { return GetMouseDelta().y != 0; }));
     ASSERT_EQ(GetMouseDelta().y, 440.0f);
     Camera c = Player();

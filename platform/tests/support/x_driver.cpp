@@ -9,7 +9,10 @@
 
 namespace ktest {
 
-bool Xdo(const std::string &arguments) { return Shell("xdotool " + arguments) == 0; }
+testing::AssertionResult Xdo(const std::string &arguments) {
+    if (Shell("xdotool " + arguments) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "xdotool " << arguments << " failed";
+}
 
 std::string FindWindow(const std::string &title) {
     // xdotool's search ends at once, empty-handed, when another window goes away while it reads
@@ -25,8 +28,8 @@ std::string FindWindow(const std::string &title) {
 }
 
 bool FocusWindow(const std::string &window, int x, int y) {
-    return Xdo("windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) + " " +
-               std::to_string(y));
+    return static_cast<bool>(Xdo("windowfocus --sync " + window + " mousemove --window " + window + " " +
+                                 std::to_string(x) + " " + std::to_string(y)));
 }
 
 bool SendWmDelete(const std::string &window) { return xlib::SendWmDelete(std::strtoul(window.c_str(), nullptr, 10)); }

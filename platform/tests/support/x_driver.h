@@ -5,13 +5,15 @@
 
 #include "pixels.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
 namespace ktest {
 
-// xdotool with the given arguments; true when it succeeded.
-bool Xdo(const std::string &arguments);
+// xdotool with the given arguments: EXPECT_TRUE(Xdo("key a")) names the command that failed.
+testing::AssertionResult Xdo(const std::string &arguments);
 
 // The id (decimal, as xdotool prints it) of the first visible window titled exactly `title`,
 // waiting for it to be mapped (a hang guard of a minute); empty if none appeared.
