@@ -1,6 +1,7 @@
-"""The page as an installed app in a real headless Chromium: installable by the browser's own check,
-playable with the network gone after one visit, and a new build taking over whole, never mixed
-with the old. The page is served from a sub-folder of a static server, as a host would put it.
+"""The page as an installed app, in Chromium or WebKit (browser.py): playable with the network gone
+after one visit, a new build taking over whole, never mixed with the old, and (in Chromium, whose
+DevTools protocol alone says so) installable by the browser's own check. The page is served from a
+sub-folder of a static server, as a host would put it.
 Usage: app_test.py BUILD_WEB_DIR [unittest arguments]"""
 import json
 import math
@@ -12,7 +13,7 @@ import sys
 import tempfile
 import unittest
 
-from browser import PAGE_FILES, Chromium, Server, read_png
+from browser import PAGE_FILES, Server, chromium_only, open_browser, read_png
 from browser_test import CROSSHAIR, prompt_lit, skull
 
 ROOT = None
@@ -24,7 +25,8 @@ PAGE = PAGE_FILES
 WORKER = 'sw.js'
 
 # Which build the page, its script and its WebAssembly came from, once each has loaded: a test build
-# marks all three (see Site.build).
+# marks all three (see Site.build). Served in the page, before its own scripts: it is kept with the
+# page, so it runs in a page from the worker's cache too.
 BUILD_MARKS = r'''
 (function() {
   function note(module) {
@@ -43,6 +45,18 @@ BUILD_MARKS = r'''
 READ_BUILD_MARKS = '''
   const meta = document.querySelector('meta[name="kize-test-build"]');
   return [meta ? meta.content : 'unmarked', window.kizeScriptBuild || 'unmarked', window.kizeWasmBuild || null];
+'''
+# The frame the game had drawn when the page asked for its service worker (null: none yet).
+WATCH_REGISTER = '''
+window.kizeWorkerAsked = [];
+if (navigator.serviceWorker) {
+  const register = navigator.serviceWorker.register;
+  navigator.serviceWorker.register = function() {
+    const t = (window.Module && Module.kize && Module.kize.test) || {};
+    window.kizeWorkerAsked.push(typeof t.drawn === 'number' ? t.drawn : null);
+    return register.apply(this, arguments);
+  };
+}
 '''
 # The registration once it has an active worker (its install done, every file kept).
 READY = ('return navigator.serviceWorker.ready.then(function(r) {'
@@ -98,7 +112,7 @@ class Site:
 class App(unittest.TestCase):
     def setUp(self):
         self.site = Site()
-        self.b = Chromium()
+        self.b = open_browser()
 
     def tearDown(self):
         self.b.close()
@@ -108,6 +122,7 @@ class App(unittest.TestCase):
         errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
         self.assertEqual(errors, [], 'errors in the page console')
 
+    @chromium_only('its installability check and the manifest it read are on its DevTools protocol')
     def test_chromium_finds_the_page_installable_with_the_skull_icons(self):
         b = self.b
         b.open(self.site.url, page='')
@@ -158,10 +173,19 @@ class App(unittest.TestCase):
 
     def test_after_one_visit_the_page_plays_with_the_network_gone(self):
         b = self.b
+        self.site.server.scripts.append(WATCH_REGISTER)
         b.open(self.site.url, page='')
         b.js(READY)
-        self.site.server.close()  # the network is gone: nothing answers any more
+        # Asked for once the first frame was on screen: its download of every file never held it.
+        asked = b.js('return window.kizeWorkerAsked')
+        self.assertEqual(len(asked), 1, f'the worker was asked for {len(asked)} times')
+        self.assertIsNotNone(asked[0], 'the worker was asked for before the first frame was drawn')
+        # The network is gone: the server answers nothing any more, in this same browser session, so
+        # whatever loads comes from the worker's cache.
+        self.site.server.close()
         b.open(self.site.url, page='')
+        self.assertEqual(b.js('const c = navigator.serviceWorker.controller; return c && c.scriptURL'),
+                         self.site.url + WORKER, 'no worker served the page offline')
         b.wait_for(lambda: prompt_lit(b.grab()), bool, 'the title screen never showed offline')
         b.tap('space')
         b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'a key never started play offline')
@@ -172,7 +196,7 @@ class App(unittest.TestCase):
 
     def test_a_new_build_takes_over_whole_and_the_old_cache_goes(self):
         b, site = self.b, self.site
-        b.cdp('Page.addScriptToEvaluateOnNewDocument', source=BUILD_MARKS)
+        site.server.scripts.append(BUILD_MARKS)
         old = site.build('A')
         b.open(site.url, page='')
         self.assertEqual(b.js(READY)['script'], site.url + WORKER)

@@ -418,6 +418,24 @@ class WebKit(Browser):
     def locked(self):
         return self.js('return !!document.pointerLockElement')
 
+    def small_screen(self, case):
+        """The X screen at 1000×700 (a mode of its own through RandR) until `case` ends; then the
+        screen's own size, and the window where it was."""
+        query = subprocess.run(['xrandr', '--query'], check=True, capture_output=True, text=True).stdout
+        output = re.search(r'^(\S+) connected', query, re.M).group(1)
+        was = re.search(r'^\s+(\d+x\d+)\s+\S*\*', query, re.M).group(1)
+        if not re.search(r'^\s+1000x700\s', query, re.M):
+            subprocess.run(['xrandr', '--newmode', '1000x700', '0', '1000', '1000', '1000', '1000',
+                            '700', '700', '700', '700'], check=True)
+            subprocess.run(['xrandr', '--addmode', output, '1000x700'], check=True)
+        subprocess.run(['xrandr', '--output', output, '--mode', '1000x700'], check=True)
+
+        def back():
+            subprocess.run(['xrandr', '--output', output, '--mode', was], check=True)
+            self.driver.set_window_rect(x=0, y=0, width=WINDOW[0], height=WINDOW[1] + 60)
+            self.page_on_screen = None
+        case.addCleanup(back)
+
     def click_here(self, button='left'):
         if not self.locked():
             super().click_here(button)

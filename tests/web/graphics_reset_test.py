@@ -9,7 +9,7 @@ import sys
 import time
 import unittest
 
-from browser import ENGINE, ServedPageCase, chromium_only
+from browser import ServedPageCase, chromium_only
 from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, start_play, weapon_top
 from interruptions_test import LIFE, WEAPON_AT_REST, skull_pixels
 
@@ -20,6 +20,15 @@ HELD_SECONDS = 2  # how long the game is watched without its context for anythin
 # texture or GL state not made again changes far more (a missing texture blanks whole sprites).
 FRAME_STEP_SLACK = 2  # times the most that two frames in a row differed before the loss
 FRAME_STEP_PIXELS = 150  # and this many more, for frames before it in which nothing moved
+# The HUD is compared across the reset on the game's rule that nothing changes it but a kill (none
+# is made) or a skull reaching the player, and the scene on a skull in view that only walks. No
+# skull can reach the player in the first seconds of play: the first comes 2 s in, at least 30
+# units away, and walks at most 2.5 units a second to the 1.5 that touch. Slow frames (software GL
+# on a busy machine; in WebKit a frame kept whole may take a second) can spend that much play
+# before the frames compared are drawn: then a lost life or a skull upon the player may be the
+# game's, and a game that differs across the reset is played again from a fresh page.
+PLAY_BEFORE_ANY_TOUCH = 2 + (30 - 1.5) / 2.5  # seconds
+ATTEMPTS = 3  # games at most
 
 
 # Run in the page before its own scripts: records each upload of a 1024-wide picture (the game's
@@ -140,9 +149,11 @@ class GraphicsReset(ServedPageCase):
             time.sleep(0.1)
         return frame
 
-    def check_play_went_on(self, start, last, held_from):
+    def check_play_went_on(self, start, last, held_from, played=None, again=False):
         """The frame after the hold shows what the last one before it did, one frame of play on,
-        and used an ordinary frame time; the layer is gone."""
+        and used an ordinary frame time; the layer is gone. `played`: at most how many seconds of
+        play came before the hold, if known. With `again`, returns False instead of failing on the
+        scene if a skull could have reached the player by the last frame compared."""
         self.b.wait_for(self.kept, lambda k: last + 3 in k, 'play did not go on')
         away = time.monotonic() - held_from
         self.b.js('Module.kize.test.grabAt = [];')
@@ -150,7 +161,16 @@ class GraphicsReset(ServedPageCase):
         times = self.b.hook('frameTimes')  # frames start + 1 on
         first_back = times[last - start]
         self.assertLess(first_back, away / 2, f'the first frame back counted the time held ({away:.1f} s)')
+        late = played is not None and played + sum(times[last - start:last - start + 3]) >= PLAY_BEFORE_ANY_TOUCH
+        try:
+            self.check_the_scene_went_on(start, last)
+        except AssertionError:
+            if late and again:
+                return False
+            raise
+        return True
 
+    def check_the_scene_went_on(self, start, last):
         grabs = self.b.hook('grabs')
         pictures = {f: self.b.picture(grabs[str(f)]) for f in range(max(start + 1, last - 8), last + 4)}
         before, after = pictures[last], pictures[last + 1]
@@ -167,26 +187,26 @@ class GraphicsReset(ServedPageCase):
         self.assertEqual(hud(pictures[last + 3], layout), hud(before, layout), 'the HUD changed after the reset')
 
     def lose_and_restore_in_play(self, fullscreen):
-        self.start_play_facing_a_skull()
-        if fullscreen:
-            self.go_fullscreen()
-        start = self.keep_every_frame()
-        self.b.wait_for(self.kept, lambda k: len(k) >= 10, 'frames were not kept')
-        self.lose_context()
-        held_from = time.monotonic()
-        last = self.watch_held(HELD_SECONDS)
-        self.restore_context()
-        self.check_play_went_on(start, last, held_from)
+        for attempt in range(ATTEMPTS):
+            if attempt:
+                self.b.open(self.server.url)  # a new game
+            played_from = time.monotonic()  # the game's clock runs no faster than this one
+            self.start_play_facing_a_skull()
+            if fullscreen:
+                self.go_fullscreen()
+            start = self.keep_every_frame()
+            self.b.wait_for(self.kept, lambda k: len(k) >= 10, 'frames were not kept')
+            self.lose_context()
+            held_from = time.monotonic()
+            last = self.watch_held(HELD_SECONDS)
+            self.restore_context()
+            if self.check_play_went_on(start, last, held_from, played=held_from - played_from,
+                                       again=attempt < ATTEMPTS - 1):
+                return
 
-    # Not yet in WebKit: there the frame after the restore matches the one before, but two frames
-    # later two of the three life icons are missing from the picture.
-    IN_PLAY_IN_WEBKIT = 'WebKit loses two life icons a few frames after the restore: to be looked into'
-
-    @unittest.skipIf(ENGINE == 'webkit', IN_PLAY_IN_WEBKIT)
     def test_play_goes_on_after_the_context_comes_back(self):
         self.lose_and_restore_in_play(fullscreen=False)
 
-    @unittest.skipIf(ENGINE == 'webkit', IN_PLAY_IN_WEBKIT)
     def test_play_goes_on_after_the_context_comes_back_in_fullscreen(self):
         self.lose_and_restore_in_play(fullscreen=True)  # the picture through two render textures
 
