@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" void kize_capture_download(const char *name, const unsigned char *bytes, int size);  // js/capture.js
+extern "C" void platform_capture_download(const char *name, const unsigned char *bytes, int size);  // js/capture.js
 
 namespace {
 
@@ -34,7 +34,7 @@ const char *BaseName(const char *path) {
 namespace web {
 
 void Download(const char *fileName, const unsigned char *bytes, int size) {
-    kize_capture_download(fileName, bytes, size);
+    platform_capture_download(fileName, bytes, size);
 }
 
 }  // namespace web

@@ -1,34 +1,34 @@
 // Touch in a page (touch_web.cpp is the C side; the contract is platform/touch.md). Every finger on
 // the canvas is a touch point: its start, moves and end are queued with the keys and the mouse
-// (kize.input.push, so all input keeps its order) and reach touch:: in the poll. Each finger gets
+// (platform.input.push, so all input keeps its order) and reach touch:: in the poll. Each finger gets
 // the lowest id free when it touches (0 .. maxPoints - 1), kept while it stays down; positions are
 // in the units of the size InitWindow was given, whatever size the canvas is shown at. The touch
 // events are the page's: their default (scrolling, zooming, mouse events made up from a tap) is
 // prevented on the canvas.
 //
-// kize.touch, while the window is open (null once it closes), serves a page that draws touch
+// platform.touch, while the window is open (null once it closes), serves a page that draws touch
 // controls of its own:
-// - kize.touch.pad: a virtual pad in the Gamepad API's standard layout, sampled with the browser's
+// - platform.touch.pad: a virtual pad in the Gamepad API's standard layout, sampled with the browser's
 //   pads (js/gamepads.js) while connected, so a program reads it as any pad. pad.connect(id) plugs
 //   it in under the name id, at rest; pad.disconnect() pulls it out, letting go of all it held.
 //   pad.press(b) and pad.release(b) pair up: button b is held while it has more presses than
 //   releases, and every press is kept until a sample has seen it, so a tap shorter than a frame
 //   still counts. pad.axis(a, value) sets axis a (-1 .. 1). While it is connected the page plays
 //   by touch, which has no pointer lock to lose (js/input.js does not pause then).
-// - kize.touch.look(dx, dy): a relative mouse movement by dx, dy CSS pixels of the page, given to
+// - platform.touch.look(dx, dy): a relative mouse movement by dx, dy CSS pixels of the page, given to
 //   the program in the window's units, as a captured mouse's movement is (a touch device has no
 //   pointer lock).
 mergeInto(LibraryManager.library, {
-    kize_touch_install__deps: ['$kize'],
-    kize_touch_install__sig: 'viiiiii',
-    kize_touch_install: function(canvasSelector, width, height, maxPoints, padIndex, buttonCount) {
+    platform_touch_install__deps: ['$platform'],
+    platform_touch_install__sig: 'viiiiii',
+    platform_touch_install: function(canvasSelector, width, height, maxPoints, padIndex, buttonCount) {
         const canvas = document.querySelector(UTF8ToString(canvasSelector));
         const listeners = [];
         function listen(target, type, fn, options) {
             target.addEventListener(type, fn, options);
             listeners.push([target, type, fn, options]);
         }
-        const push = kize.input.push, ev = kize.input.codes;
+        const push = platform.input.push, ev = platform.input.codes;
 
         // Where the width × height picture is on the page, in CSS pixels: the whole canvas outside
         // fullscreen (the page keeps it in proportion); in fullscreen the drawing buffer has the
@@ -128,7 +128,7 @@ mergeInto(LibraryManager.library, {
         listen(window, 'blur', forget);
         listen(document, 'visibilitychange', function() { if (document.hidden) forget(); });
 
-        kize.touch = {
+        platform.touch = {
             pad: pad,
             look: function(dx, dy) {
                 const k = width / picture().width;  // window units per CSS pixel
@@ -138,13 +138,13 @@ mergeInto(LibraryManager.library, {
         };
     },
 
-    kize_touch_remove__deps: ['$kize'],
-    kize_touch_remove__sig: 'v',
-    kize_touch_remove: function() {
-        const t = kize.touch;
+    platform_touch_remove__deps: ['$platform'],
+    platform_touch_remove__sig: 'v',
+    platform_touch_remove: function() {
+        const t = platform.touch;
         if (!t) return;
         t.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
         t.pad.disconnect();
-        kize.touch = null;
+        platform.touch = null;
     },
 });
