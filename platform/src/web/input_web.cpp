@@ -159,7 +159,7 @@ void InstallInput() {
         snprintf(code, sizeof code, "F%d", i);
         platform_input_map_key(code, KEY_F1 + i - 1);
     }
-    platform_input_install(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
+    platform_input_install(kCanvas, KEY_ESCAPE, kScreenshotKey, KEY_F1, KEY_F12);
     platform_input_install_pause(kPausedText);
 }
 
