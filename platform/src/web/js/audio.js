@@ -77,7 +77,8 @@ mergeInto(LibraryManager.library, {
             if (decoded.length - skip !== frames) {
                 console.warn('AUDIO: an MP3 decoded to ' + (decoded.length - skip) + ' frames, not ' + frames);
             }
-            const buffer = platformAudioStereo(decoded, skip, frames), finish = function() { done(buffer, decoded.length - skip); };
+            const buffer = platformAudioStereo(decoded, skip, frames);
+            const finish = function() { done(buffer, decoded.length - skip); };
             if (!hookDecodeHeld(finish)) finish();
         }, function(e) {
             console.warn('AUDIO: the browser could not decode an MP3: ' + e.message);
@@ -131,16 +132,17 @@ mergeInto(LibraryManager.library, {
         const session = ++a.session;
         Object.assign(a, { open: true, Context: Context, rate: rate, ctx: null, out: null, sounds: [], ran: false,
                            resuming: false, failed: false });
-        a.gesture = function() {
+        function gesture() {
             if (!a.ctx) platformAudioMake(a, 'gesture');
             const ctx = a.ctx;
             if (!ctx || (ctx.state !== 'suspended' && ctx.state !== 'interrupted')) return;
             a.resuming = true;
             const done = function() { a.resuming = false; };
             ctx.resume().then(done, done);
-        };
+        }
+        a.listeners = platformListeners();
         ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-            window.addEventListener(type, a.gesture, true);
+            a.listeners.listen(window, type, gesture, true);
         });
         // Asking for the devices starts the audio service off the page's thread; the context then
         // comes in a few milliseconds.
@@ -167,7 +169,7 @@ mergeInto(LibraryManager.library, {
         }
         return 1;
     },
-    platform_audio_open__deps: ['$platformAudioState', '$platformAudioMake'],
+    platform_audio_open__deps: ['$platformAudioState', '$platformListeners', '$platformAudioMake'],
     platform_audio_open__sig: 'iii',
 
     // The context, made now if it is not yet (null if the browser refuses one: the game stays
@@ -205,20 +207,19 @@ mergeInto(LibraryManager.library, {
     platform_audio_close: function() {
         const a = platform.audio;
         if (!a || !a.open) return;
-        ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-            window.removeEventListener(type, a.gesture, true);
-        });
+        a.listeners.removeAll();
         a.sounds.forEach(function(s) { if (s && s.voice) { try { s.voice.stop(); } catch (e) { /* ended */ } } });
         if (a.ctx) a.ctx.close();
-        Object.assign(a, { open: false, ctx: null, out: null, sounds: [], gesture: null });
+        Object.assign(a, { open: false, ctx: null, out: null, sounds: [], listeners: null });
     },
     platform_audio_close__deps: ['$platform'],
     platform_audio_close__sig: 'v',
 
     // -- Sounds ------------------------------------------------------------------------------------
 
-    // A sound of the wave whose data is at `data`, if that stands for a decode (platform_audio_decode_later)
-    // of the same shape: it takes the decode's buffer, now or when it comes. Returns its id, or -1.
+    // A sound of the wave whose data is at `data`, if that stands for a decode
+    // (platform_audio_decode_later) of the same shape: it takes the decode's buffer, now or when it
+    // comes. Returns its id, or -1.
     platform_audio_sound_of_decode: function(data, frames, channels, rate) {
         const a = platform.audio, w = a && a.open && a.waves.get(data);
         if (!w || w.frames !== frames || w.channels !== channels || w.rate !== rate) return -1;

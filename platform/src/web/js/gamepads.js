@@ -3,9 +3,10 @@
 // pad at each animation frame, when a pad is announced ('gamepadconnected' carries the press that
 // made the browser list it) and once more in the poll, and queues what changed between two samples
 // as events (five numbers each: type, browser index, control, pressed, value).
-// platform.gamepads: that queue, what the last sample of each pad read (seen), the pads told once that
-// they have no standard layout (ignored), every pad's name. The touch's virtual pad (platform.touch.pad,
-// while connected) is sampled with the browser's pads, under a browser index of its own.
+// platform.gamepads: that queue, what the last sample of each pad read (seen), the pads told once
+// that they have no standard layout (ignored), every pad's name. The touch's virtual pad
+// (platform.touch.pad, while connected) is sampled with the browser's pads, under a browser index
+// of its own.
 mergeInto(LibraryManager.library, {
     // The event codes are gamepad_web.cpp's enum, so that its numbers are written only there.
     platform_gamepads_start: function(connect, disconnect, ignored, button, axis, fields) {
@@ -73,13 +74,12 @@ mergeInto(LibraryManager.library, {
             pads.sampleAll();
             pads.frame = requestAnimationFrame(tick);
         }
-        pads.onConnected = function(e) { sample(e.gamepad); };
-        pads.onDisconnected = function(e) { gone(e.gamepad.index); };
-        window.addEventListener('gamepadconnected', pads.onConnected);
-        window.addEventListener('gamepaddisconnected', pads.onDisconnected);
+        pads.listeners = platformListeners();
+        pads.listeners.listen(window, 'gamepadconnected', function(e) { sample(e.gamepad); });
+        pads.listeners.listen(window, 'gamepaddisconnected', function(e) { gone(e.gamepad.index); });
         pads.frame = requestAnimationFrame(tick);
     },
-    platform_gamepads_start__deps: ['$platform'],
+    platform_gamepads_start__deps: ['$platform', '$platformListeners'],
     platform_gamepads_start__sig: 'viiiiii',
 
     platform_gamepads_stop: function() {
@@ -87,8 +87,7 @@ mergeInto(LibraryManager.library, {
         if (!pads) return;
         pads.running = false;
         cancelAnimationFrame(pads.frame);
-        window.removeEventListener('gamepadconnected', pads.onConnected);
-        window.removeEventListener('gamepaddisconnected', pads.onDisconnected);
+        pads.listeners.removeAll();
         platform.gamepads = null;
     },
     platform_gamepads_stop__deps: ['$platform'],

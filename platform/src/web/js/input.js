@@ -2,15 +2,15 @@
 // which the poll takes all at once.
 // platform.input: the queue (five numbers an event: its type, then up to four numbers), the key map
 // (KeyboardEvent.code, the physical key, to raylib's keys), the event codes (input_web.cpp's enum),
-// the listeners to remove, and whether the game wants the pointer locked. platform.input.push(type, a,
-// b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps its
-// order.
+// the listeners to remove, and whether the game wants the pointer locked. platform.input.push(type,
+// a, b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps
+// its order.
 // A browser grants a pointer lock only within an input event's handler (Chromium a little after it
 // too, WebKit not): a lock the game asks for while a mouse button pressed on the canvas is still
 // down (the click that starts play, seen by the game in the frame between press and release) is
 // asked for in that button's release handler (platform.input.lockOnRelease).
-// A pointer lock the game asked for and the browser ended pauses the game: platform.hold.pointer holds
-// the frame wait under a "click to resume" layer over the canvas until a click takes the lock
+// A pointer lock the game asked for and the browser ended pauses the game: platform.hold.pointer
+// holds the frame wait under a "click to resume" layer over the canvas until a click takes the lock
 // again (platform.input.pause). Touch play has no lock, so nothing pauses it.
 mergeInto(LibraryManager.library, {
     // Starts the state with the codes the events are queued under, so that the numbers are written
@@ -23,19 +23,15 @@ mergeInto(LibraryManager.library, {
             maxEvents: maxEvents,
         };
         const input = platform.input = {
-            codes: codes, keys: {}, queue: [], listeners: [], wantLock: false, pause: null,
+            codes: codes, keys: {}, queue: [], listeners: platformListeners(), wantLock: false, pause: null,
             held: 0, lockOnRelease: false,  // buttons pressed on the canvas (or the pause) and still down
         };
         input.push = function(type, a, b, c, d) {
             if (Object.values(platform.hold).some(Boolean)) return;  // a held game takes nothing in
             if (input.queue.length < codes.maxEvents * codes.fields) input.queue.push(type, a || 0, b || 0, c || 0, d || 0);
         };
-        input.listen = function(target, type, fn, options) {
-            target.addEventListener(type, fn, options);
-            input.listeners.push([target, type, fn, options]);
-        };
     },
-    platform_input_begin__deps: ['$platform'],
+    platform_input_begin__deps: ['$platform', '$platformListeners'],
     platform_input_begin__sig: 'viiiiiiiiiiiii',
 
     platform_input_map_key: function(code, key) {
@@ -46,10 +42,12 @@ mergeInto(LibraryManager.library, {
 
     // Escape is the browser's (it frees the pointer) and never reaches the game. Keys whose browser
     // action we keep: F12 opens the developer tools, the other F-keys reload, go full screen and so
-    // on. F9, the web build's screenshot key, has no browser action. Losing focus or hiding the page
-    // releases every key, button and touch point (their release would go to another window).
+    // on. The screenshot key (web.h) goes to the program, though an F-key. Losing focus or hiding
+    // the page releases every key, button and touch point (their release would go to another
+    // window).
     platform_input_install: function(canvasSelector, escapeKey, screenshotKey, firstFKey, lastFKey) {
-        const input = platform.input, ev = input.codes, keys = input.keys, push = input.push, listen = input.listen;
+        const input = platform.input, ev = input.codes, keys = input.keys, push = input.push;
+        const listen = input.listeners.listen;
         const canvas = input.canvas = document.querySelector(UTF8ToString(canvasSelector));
         input.locked = function() { return document.pointerLockElement === canvas; };
         input.lock = function() {
@@ -119,7 +117,7 @@ mergeInto(LibraryManager.library, {
     // the moment the lock is lost; every key and button is let go of (their release is not seen).
     // `was` tells the poll once that a pause happened, so that the time held is not played.
     platform_input_install_pause: function(text) {
-        const input = platform.input, canvas = input.canvas, listen = input.listen;
+        const input = platform.input, canvas = input.canvas, listen = input.listeners.listen;
         const p = input.pause = { was: false, locked: false };
         const layer = p.layer = platformLayer(canvas, listen, 'platform-pause', UTF8ToString(text),
             'z-index:2;background:rgba(0,0,0,0.6);cursor:pointer;');
@@ -151,7 +149,7 @@ mergeInto(LibraryManager.library, {
     platform_input_remove: function() {
         const input = platform.input;
         if (!input) return;
-        input.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+        input.listeners.removeAll();
         if (input.pause) input.pause.layer.remove();
         platform.hold.pointer = false;
         platform.input = null;

@@ -1,22 +1,21 @@
 // The page's window (window_web.cpp is its C side): the canvas and its WebGL context, the frame
 // wait, the page's title, visibility and fullscreen.
-// platform.window: the context (emscripten's record of it) and its canvas, the animation frame the last
-// frame was shown on, whether the page was hidden or the context given back since the last poll,
-// the layer shown over the canvas while the context is lost, and the listeners to remove.
-// A lost context (a phone reclaiming memory, a GPU reset) holds the frame wait (platform.hold.context)
-// under a "Graphics reset" layer until the browser gives it back; then every GL object is given a
-// new, empty one under the same number (gl_objects.js) for the poll to fill (batch::Restore).
-/* global platformReviveGl, platformWindowNextFrame, platformWindowTake */
+// platform.window: the context (emscripten's record of it) and its canvas, the animation frame the
+// last frame was shown on, whether the page was hidden or the context given back since the last
+// poll, the layer shown over the canvas while the context is lost, and the listeners to remove.
+// A lost context (a phone reclaiming memory, a GPU reset) holds the frame wait
+// (platform.hold.context) under a "Graphics reset" layer until the browser gives it back; then
+// every GL object is given a new, empty one under the same number (gl_objects.js) for the poll to
+// fill (batch::Restore).
+/* global platformReviveGl, platformWindowNextFrame, platformWindowTake, platformWindowFullscreen */
 mergeInto(LibraryManager.library, {
     platform_window_install: function(contextHandle, lostText) {
         const context = GL.getContext(contextHandle), canvas = context.GLctx.canvas;
         const w = platform.window = {
-            context: context, canvas: canvas, shownAt: undefined, wasHidden: false, restored: false, listeners: [],
+            context: context, canvas: canvas, shownAt: undefined, wasHidden: false, restored: false,
+            listeners: platformListeners(),
         };
-        function listen(target, type, fn) {
-            target.addEventListener(type, fn);
-            w.listeners.push([target, type, fn]);
-        }
+        const listen = w.listeners.listen;
         // Placed and styled as the pause layer (input.js), above it: nothing plays while either shows.
         // Opaque: a lost context's canvas shows nothing worth seeing.
         const layer = w.layer = platformLayer(canvas, listen, 'platform-context', UTF8ToString(lostText),
@@ -45,14 +44,14 @@ mergeInto(LibraryManager.library, {
         listen(document, 'fullscreenerror', function() { w.fullscreenChanged = true; });
         w.nextFrame = platformWindowNextFrame;
     },
-    platform_window_install__deps: ['$platform', '$GL', '$platformLayer', '$platformReviveGl',
+    platform_window_install__deps: ['$platform', '$GL', '$platformListeners', '$platformLayer', '$platformReviveGl',
                                     '$platformWindowNextFrame'],
     platform_window_install__sig: 'vii',
 
     platform_window_remove: function() {
         const w = platform.window;
         if (!w) return;
-        w.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+        w.listeners.removeAll();
         w.layer.remove();
         platform.hold.context = false;
         platform.window = null;
@@ -120,19 +119,27 @@ mergeInto(LibraryManager.library, {
     },
     platform_window_set_title__sig: 'vi',
 
-    // In fullscreen (the canvas, or an element holding it, as the page's touch controls do) the
-    // drawing buffer takes the screen's device pixels, so the game scales its picture sharply
-    // itself; outside it the page scales the logical size. Returns the size wanted, w << 16 | h.
+    // Whether the page is fullscreen with the canvas in it. Fullscreen is on the canvas's container
+    // (platform_window_set_fullscreen, or a page's own button); on the canvas itself only where the
+    // page's body holds it directly.
+    $platformWindowFullscreen: function(canvas) {
+        const full = document.fullscreenElement;
+        return !!full && full.contains(canvas);
+    },
+
+    // In fullscreen the drawing buffer takes the screen's device pixels, so the game scales its
+    // picture sharply itself; outside it the page scales the logical size. Returns the size
+    // wanted, w << 16 | h.
     platform_window_wanted_size: function(width, height) {
-        const w = platform.window, full = document.fullscreenElement;
-        if (!w || !full || !(full === w.canvas || full.contains(w.canvas))) return (width << 16) | height;
+        const w = platform.window;
+        if (!w || !platformWindowFullscreen(w.canvas)) return (width << 16) | height;
         const r = w.canvas.getBoundingClientRect();
         const dpr = window.devicePixelRatio || 1;
         const cw = Math.max(1, Math.min(0x7fff, Math.round(r.width * dpr)));
         const ch = Math.max(1, Math.min(0xffff, Math.round(r.height * dpr)));
         return (cw << 16) | ch;
     },
-    platform_window_wanted_size__deps: ['$platform'],
+    platform_window_wanted_size__deps: ['$platform', '$platformWindowFullscreen'],
     platform_window_wanted_size__sig: 'iii',
 
     // The Fullscreen API, on the canvas's own container, where the layers over it (the pause, a
@@ -144,8 +151,7 @@ mergeInto(LibraryManager.library, {
         if (!w) return 0;
         const parent = w.canvas.parentElement;
         const target = parent && parent !== document.body ? parent : w.canvas;
-        const full = document.fullscreenElement;
-        const ours = !!full && (full === w.canvas || full.contains(w.canvas));
+        const ours = platformWindowFullscreen(w.canvas);
         function quietly(p) { if (p && p.catch) p.catch(function(e) { console.log('Fullscreen refused: ' + e.message); }); }
         if (!on) {
             if (ours && document.exitFullscreen) quietly(document.exitFullscreen());
@@ -158,17 +164,16 @@ mergeInto(LibraryManager.library, {
         if (!ours) quietly(target.requestFullscreen());
         return 1;
     },
-    platform_window_set_fullscreen__deps: ['$platform'],
+    platform_window_set_fullscreen__deps: ['$platform', '$platformWindowFullscreen'],
     platform_window_set_fullscreen__sig: 'ii',
 
-    // Once after fullscreen came or went (or a request was refused): 1 if the canvas is fullscreen
-    // now, 0 if not; -1 if nothing changed.
+    // Once after fullscreen came or went (or a request was refused): 1 if the page is fullscreen
+    // with the canvas in it now, 0 if not; -1 if nothing changed.
     platform_window_take_fullscreen_change: function() {
         const w = platform.window;
         if (!platformWindowTake('fullscreenChanged')) return -1;
-        const full = document.fullscreenElement;
-        return full && (full === w.canvas || full.contains(w.canvas)) ? 1 : 0;
+        return platformWindowFullscreen(w.canvas) ? 1 : 0;
     },
-    platform_window_take_fullscreen_change__deps: ['$platform', '$platformWindowTake'],
+    platform_window_take_fullscreen_change__deps: ['$platform', '$platformWindowTake', '$platformWindowFullscreen'],
     platform_window_take_fullscreen_change__sig: 'i',
 });
