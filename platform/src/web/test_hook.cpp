@@ -1,7 +1,7 @@
-// The page's test hook, platform.test (js/test_hook.js, the only code that reads or writes it). A page
-// opened with ?test creates it before the game starts; without it every function here returns at
-// once and nothing is exposed. This side gathers what the frame's code reads (keys down, the mouse,
-// pads, touch points) for the page to show the tests.
+// The page's test hook, platform.test (js/test_hook.js, the only code that reads or writes it). A
+// page opened with ?test creates it before the game starts; without it every function here returns
+// at once and nothing is exposed. This side gathers what the frame's code reads (keys down, the
+// mouse, pads, touch points) for the page to show the tests.
 #include "internal.h"
 #include "web.h"
 

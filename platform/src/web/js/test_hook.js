@@ -3,9 +3,9 @@
 // from it the state the game used (frame number, frame time, keys down, mouse position, pads, touch
 // points, sounds scheduled or dropped, pointer lock, the audio's state) and the pixels of a frame
 // the game drew (the next one, or the ones numbered in grabAt), so they never guess from the clock.
-// This file is the only one that reads or writes platform.test: the platform_hook_* functions are called by
-// test_hook.cpp (and capture_web.cpp through it), the hook* ones by the other library files, named
-// in their __deps.
+// This file is the only one that reads or writes platform.test: the platform_hook_* functions are
+// called by test_hook.cpp (and capture_web.cpp through it), the hook* ones by the other library
+// files, named in their __deps.
 mergeInto(LibraryManager.library, {
     platform_hook_open: function() {
         return platform.test ? 1 : 0;
@@ -187,7 +187,8 @@ mergeInto(LibraryManager.library, {
     $hookDecodeDone__deps: ['$platform'],
 
     // A page opened with ?test&holdDecodes holds each decode's end back: `finish` waits in
-    // platform.test.heldDecodes (in the order they finished) until a test calls it. Returns whether it held.
+    // platform.test.heldDecodes (in the order they finished) until a test calls it. Returns whether
+    // it held.
     $hookDecodeHeld: function(finish) {
         const t = platform.test;
         if (!t || !new URLSearchParams(location.search).has('holdDecodes')) return false;
