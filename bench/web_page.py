@@ -30,8 +30,8 @@ KINDS = ('renderer', 'gpu', 'browser', 'other')
 # canvas, cleared on every animation frame. Its frame counter and frame times are the test hook's
 # fields that the figures read.
 FLOOR_SCRIPT = """
-Module.kize = Module.kize || {};
-Module.kize.test = Object.assign(Module.kize.test || {}, { frame: 0, frameTimes: [] });
+Module.platform = Module.platform || {};
+Module.platform.test = Object.assign(Module.platform.test || {}, { frame: 0, frameTimes: [] });
 const gl = Module.canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false,
   antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: false });
 console.log('floor: WebGL 2 context made');
@@ -40,8 +40,8 @@ function tick(now) {
   gl.clearColor(0, 0, 0, 1);
   gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
   if (!Module.firstFrameAt) Module.onFirstFrame();
-  Module.kize.test.frame++;
-  Module.kize.test.frameTimes.push((now - last) / 1000);
+  Module.platform.test.frame++;
+  Module.platform.test.frameTimes.push((now - last) / 1000);
   last = now;
   requestAnimationFrame(tick);
 }
@@ -148,7 +148,7 @@ def first_frame_once(server, steps=STEPS):
             const done = arguments[arguments.length - 1], until = Module.firstFrameAt + arguments[0];
             (function check() { if (performance.now() >= until) done(); else setTimeout(check, 100); })();''',
                                       AFTER_FIRST_FRAME_MS)
-        after = b.js('const t = (Module.kize && Module.kize.test) || {};'
+        after = b.js('const t = (Module.platform && Module.platform.test) || {};'
                      'return { made: t.audioMade || null, decodedAt: t.decodedAt || null,'
                      '         frameTimes: (t.frameTimes || []).slice(1) };')
         origin = b.js('return performance.timeOrigin')
@@ -223,8 +223,8 @@ def wait_frames(b, n):
     """Returns once the game has drawn n more frames, asking the page four times a second (a
     tighter poll through the driver would itself cost the page CPU)."""
     b.driver.execute_async_script('''
-        const done = arguments[arguments.length - 1], until = Module.kize.test.frame + arguments[0];
-        (function check() { if (Module.kize.test.frame >= until) done(); else setTimeout(check, 250); })();''', n)
+        const done = arguments[arguments.length - 1], until = Module.platform.test.frame + arguments[0];
+        (function check() { if (Module.platform.test.frame >= until) done(); else setTimeout(check, 250); })();''', n)
 
 
 # WebGL calls the page makes per frame, over two seconds, and the bytes its buffer uploads carry
@@ -246,10 +246,10 @@ COUNT_GL_CALLS = '''
             return d.value.apply(this, arguments);
         };
     }
-    const f0 = Module.kize.test.frame;
+    const f0 = Module.platform.test.frame;
     setTimeout(function() {
         names.forEach(function(k) { delete gl[k]; });
-        done({ frames: Module.kize.test.frame - f0, counts: counts });
+        done({ frames: Module.platform.test.frame - f0, counts: counts });
     }, 2000);'''
 
 

@@ -1,6 +1,6 @@
 // The game's touch controls: on a touch device, a stick and a FIRE button drawn over the canvas from
 // the first touch until a real mouse moves or a key goes down. They play through what the game
-// already reads, the back end's touch API (Module.kize.touch, there while the game's window is
+// already reads, the back end's touch API (Module.platform.touch, there while the game's window is
 // open): its virtual standard pad, connected while they show (the stick is its left stick, FIRE its
 // right trigger, any other finger holds its south button, so a tap starts play on the title
 // screen), and its look movement (any other finger's drag turns the view as a mouse would). Every
@@ -16,7 +16,7 @@
     const PAD_NAME = 'Touch controls';
 
     const canvas = document.getElementById('canvas');
-    function touchApi() { return (window.Module && Module.kize && Module.kize.touch) || null; }
+    function touchApi() { return (window.Module && Module.platform && Module.platform.touch) || null; }
 
     // Translucent circles over the canvas at mid height, under the thumbs and clear of the corners,
     // where the game keeps its counters; sized by the canvas's height. They take no input

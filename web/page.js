@@ -27,7 +27,7 @@
         onAbort: function(what) { fail('The game stopped: ' + what); },
     };
     // Tests open the page with ?test: the game then reports its frames, sounds and pixels here.
-    if (new URLSearchParams(location.search).has('test')) Module.kize = { test: { sounds: [], grabWanted: false } };
+    if (new URLSearchParams(location.search).has('test')) Module.platform = { test: { sounds: [], grabWanted: false } };
 
     // A touch device: the controls line for touch from the start, and then as the game's touch
     // controls (controls.js) show (the first touch) or hide (a mouse or a key).

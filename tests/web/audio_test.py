@@ -18,7 +18,7 @@ SOUNDS = ('inicio.mp3', 'morte.mp3', 'kill.mp3')
 START_SOUND = 0
 # Frames of start-up delay the browser's decoder gives our untagged MP3s, which the platform drops.
 MP3_DELAY_FRAMES = 1105
-RELEASE_DECODES = 'Module.kize.test.heldDecodes.splice(0).forEach(function(finish) { finish(); });'
+RELEASE_DECODES = 'Module.platform.test.heldDecodes.splice(0).forEach(function(finish) { finish(); });'
 
 
 class Audio(ServedPageCase):
@@ -27,7 +27,7 @@ class Audio(ServedPageCase):
         self.b.driver.get(self.server.url + 'index.html?test&holdDecodes')
         self.b.wait_for(lambda: self.b.hook('frame') or 0, lambda f: f >= 2, 'the game never drew a frame')
         self.assertEqual(self.b.hook('decoding'), len(SOUNDS), 'the title waited for a decode')
-        self.b.wait_for(lambda: self.b.js('return (Module.kize.test.heldDecodes || []).length'),
+        self.b.wait_for(lambda: self.b.js('return (Module.platform.test.heldDecodes || []).length'),
                         lambda n: n == len(SOUNDS), 'the decodes never finished')
 
     def start_play(self):
@@ -71,7 +71,7 @@ class Audio(ServedPageCase):
     def test_a_sound_waiting_for_its_decode_is_dropped_if_the_browser_stopped_the_audio_meanwhile(self):
         self.open_holding_decodes()
         self.start_play()
-        self.b.js('Module.kize.audio.ctx.suspend()')
+        self.b.js('Module.platform.audio.ctx.suspend()')
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'suspended', 'the audio never stopped')
         self.b.js(RELEASE_DECODES)
         self.assertEqual(self.b.hook('soundsDropped'), [{'sound': START_SOUND, 'state': 'suspended'}])

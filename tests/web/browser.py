@@ -214,7 +214,7 @@ class Browser:
         self.mouse_at = None
 
     def hook(self, field):
-        return self.js(f'return Module.kize && Module.kize.test ? Module.kize.test[{field!r}] : null')
+        return self.js(f'return Module.platform && Module.platform.test ? Module.platform.test[{field!r}] : null')
 
     def wait_for(self, read, done, what):
         deadline = time.monotonic() + HANG_GUARD_SECONDS
@@ -233,7 +233,7 @@ class Browser:
 
     def grab(self):
         """The next frame the game draws, read back from the drawing buffer before it is shown."""
-        self.js('Module.kize.test.grab = null; Module.kize.test.grabWanted = true;')
+        self.js('Module.platform.test.grab = null; Module.platform.test.grabWanted = true;')
         g = self.wait_for(lambda: self.hook('grab'), lambda g: g is not None, 'no frame was grabbed')
         return self.picture(g)
 

@@ -37,7 +37,7 @@ def moved_right(now, before, pixels):
 
 def wants_the_mouse(b):
     """Whether the game has asked for the pointer lock (DisableCursor), which it does as play starts."""
-    return b.js('return !!(Module.kize.input && Module.kize.input.wantLock)')
+    return b.js('return !!(Module.platform.input && Module.platform.input.wantLock)')
 
 
 def start_play(b):
@@ -88,12 +88,12 @@ def skull_columns(picture):
 
 def paused(browser):
     """Whether the page shows the pause over the game (the pointer lock was lost in play)."""
-    return browser.js('const l = document.querySelector(".kize-pause");'
+    return browser.js('const l = document.querySelector(".platform-pause");'
                       'return !!l && getComputedStyle(l).display !== "none";')
 
 
 def layer_shown(browser, name):
-    """The text of the page's layer `name` over the canvas (kize-pause, kize-context) while it shows,
+    """The text of the page's layer `name` over the canvas (platform-pause, platform-context) while it shows,
     and whether it covers the canvas and is what a player sees at the canvas's middle."""
     return browser.js('''
         const l = document.querySelector("." + arguments[0]);
@@ -241,9 +241,9 @@ class Page(PageCase):
     def test_a_click_starts_play_with_the_start_sound(self):
         # Pressed and released before the game's next frame: the hook holds the input meanwhile, so
         # that the game sees both in one poll.
-        self.b.js('Module.kize.test.holdInput = true')
+        self.b.js('Module.platform.test.holdInput = true')
         self.b.click()
-        self.b.js('Module.kize.test.holdInput = false')
+        self.b.js('Module.platform.test.holdInput = false')
         self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
         play = self.b.grab()
         self.assertTrue(black(play.at(700, 60)), 'sky')
@@ -392,7 +392,7 @@ class Page(PageCase):
         self.start_play()
         self.b.js('window.hiddenSeen = false; document.addEventListener("visibilitychange",'
                   ' function() { if (document.hidden) window.hiddenSeen = true; });'
-                  'Module.kize.test.frameTimes = [];')
+                  'Module.platform.test.frameTimes = [];')
         main = self.b.driver.current_window_handle
         self.b.driver.switch_to.new_window('tab')  # the game's page is hidden
         hidden_from = time.monotonic()
@@ -449,7 +449,7 @@ class WithoutWebGL2(unittest.TestCase):
                                              'return s.className === "error" ? s.textContent : null'),
                                 bool, 'no message on the page')
             self.assertIn('needs WebGL 2', status)
-            self.assertTrue(b.js('return !(Module.kize && Module.kize.test)'), 'a test hook in the player\'s page')
+            self.assertTrue(b.js('return !(Module.platform && Module.platform.test)'), 'a test hook in the player\'s page')
         finally:
             b.close()
             server.close()

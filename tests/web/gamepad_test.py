@@ -65,7 +65,7 @@ class Gamepads(ServedPageCase):
 
     def pads(self, script):
         """Runs kizePads.<script> and returns the frame the game had reached when it ran."""
-        return self.b.js(f'kizePads.{script}; return Module.kize.test.frame || 0;')
+        return self.b.js(f'kizePads.{script}; return Module.platform.test.frame || 0;')
 
     def after(self, frame, n=1):
         """Once the game has polled n times since `frame`: the pads then read what was set at it."""
@@ -173,7 +173,7 @@ class Gamepads(ServedPageCase):
         for button in (RIGHT_TRIGGER, EAST):
             with self.subTest(button=button):
                 start = self.b.js(f'''
-                    const t = Module.kize.test, start = (t.frame || 0) + 3;
+                    const t = Module.platform.test, start = (t.frame || 0) + 3;
                     kizePads.schedule(0, {button}, start, {pressed});
                     t.grabs = {{}};
                     t.grabAt = {[f for f in expected]}.map(function(f) {{ return start + f; }});

@@ -40,7 +40,7 @@ const texImage2D = WebGL2RenderingContext.prototype.texImage2D;
 WebGL2RenderingContext.prototype.texImage2D = function(target, level, internal, width) {
   const result = texImage2D.apply(this, arguments);
   if (width >= 1024 && arguments.length >= 9 && arguments[8] != null && !this.isContextLost()) {
-    const t = (window.Module && Module.kize && Module.kize.test) || {};
+    const t = (window.Module && Module.platform && Module.platform.test) || {};
     window.pictureUploads.push({ frame: t.frame || 0, drawn: t.drawn || 0 });
     if (window.pictureUploads.length === 1 && new URLSearchParams(location.search).has('loseAfterFirstPicture')) {
       window.loseContext = this.getExtension('WEBGL_lose_context');
@@ -116,17 +116,17 @@ class GraphicsReset(ServedPageCase):
     def keep_every_frame(self):
         """From the next frame on the hook keeps every frame drawn, and the frame times from now."""
         return self.b.js('''
-            const t = Module.kize.test, f = t.frame;
+            const t = Module.platform.test, f = t.frame;
             t.grabs = {};
             t.grabAt = Array.from({ length: 3000 }, function(_, i) { return f + 1 + i; });
             t.frameTimes = [];
             return f;''')
 
     def kept(self):
-        return self.b.js('return Object.keys(Module.kize.test.grabs || {}).map(Number)')
+        return self.b.js('return Object.keys(Module.platform.test.grabs || {}).map(Number)')
 
     def layer(self):
-        return layer_shown(self.b, 'kize-context')
+        return layer_shown(self.b, 'platform-context')
 
     def lose_context(self):
         # The extension is taken while the context lives: a lost context hands out none.
@@ -156,7 +156,7 @@ class GraphicsReset(ServedPageCase):
         scene if a skull could have reached the player by the last frame compared."""
         self.b.wait_for(self.kept, lambda k: last + 3 in k, 'play did not go on')
         away = time.monotonic() - held_from
-        self.b.js('Module.kize.test.grabAt = [];')
+        self.b.js('Module.platform.test.grabAt = [];')
         self.assertIsNone(self.layer(), 'the layer stayed after the graphics came back')
         times = self.b.hook('frameTimes')  # frames start + 1 on
         first_back = times[last - start]
@@ -264,7 +264,7 @@ class GraphicsReset(ServedPageCase):
         self.b.wait_for(self.layer, lambda v: v is None, 'the layer stayed after the graphics came back')
         # Hiding the page ended the pointer lock too, and then the game waits for the click that
         # takes it again (a click on the pause layer, which shoots nothing).
-        paused = 'const l = document.querySelector(".kize-pause"); return !!l && getComputedStyle(l).display !== "none"'
+        paused = 'const l = document.querySelector(".platform-pause"); return !!l && getComputedStyle(l).display !== "none"'
         self.b.wait_for(lambda: self.b.js(paused) or self.b.hook('frame') > last, bool, 'neither paused nor playing')
         if self.b.js(paused):
             self.b.click()

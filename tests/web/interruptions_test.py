@@ -66,11 +66,11 @@ class Interruptions(ServedPageCase):
         self.fail('no kill in 100 shots')
 
     def pause_layer(self):
-        return layer_shown(self.b, 'kize-pause')
+        return layer_shown(self.b, 'platform-pause')
 
     def kept(self):
         """The numbers of the frames grabbed so far."""
-        return self.b.js('return Object.keys(Module.kize.test.grabs || {}).map(Number)')
+        return self.b.js('return Object.keys(Module.platform.test.grabs || {}).map(Number)')
 
     def locked(self):
         return self.b.js('return document.pointerLockElement === document.getElementById("canvas")')
@@ -82,7 +82,7 @@ class Interruptions(ServedPageCase):
         # Every frame from here on is kept, with the frame time each used, so that the skull's
         # approach before the pause can be set against what it did across it.
         start = self.b.js('''
-            const t = Module.kize.test, f = t.frame;
+            const t = Module.platform.test, f = t.frame;
             t.grabs = {};
             t.grabAt = Array.from({ length: 3000 }, function(_, i) { return f + 1 + i; });
             t.frameTimes = [];
@@ -94,7 +94,7 @@ class Interruptions(ServedPageCase):
         frame, drawn = self.b.hook('frame'), self.b.hook('drawn')
         played = self.b.hook('frameTimes')  # frames start + 1 to frame
         self.assertEqual(len(played), frame - start)
-        self.b.js('Module.kize.test.frameTimes = [];')
+        self.b.js('Module.platform.test.frameTimes = [];')
         while time.monotonic() - held_from < HELD_SECONDS:
             self.assertEqual([self.b.hook('frame'), self.b.hook('drawn')], [frame, drawn], 'the game ran paused')
             time.sleep(0.1)  # the time held, not a wait for a state
@@ -108,7 +108,7 @@ class Interruptions(ServedPageCase):
         self.b.wait_for(self.pause_layer, lambda v: v is None, 'the pause stayed on show')
         away = time.monotonic() - held_from
         self.b.wait_for(self.kept, lambda k: frame + 1 in k, 'the first frame back was not kept')
-        self.b.js('Module.kize.test.grabAt = [];')
+        self.b.js('Module.platform.test.grabAt = [];')
         first_back = self.b.hook('frameTimes')[0]
         # The first frame back used an ordinary frame time, not the time away.
         self.assertLess(first_back, away / 2, f'the first frame back counted the time away ({away:.1f} s)')
@@ -156,7 +156,7 @@ class Interruptions(ServedPageCase):
 
         # Mouse motion and a pad's trigger are no gesture to the browser: a kill made with them
         # asks for its sound while the audio is stopped.
-        self.b.js('Module.kize.audio.ctx.suspend()')
+        self.b.js('Module.platform.audio.ctx.suspend()')
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'suspended', 'the audio never stopped')
         sounds = self.b.hook('sounds')
         started = len(sounds)

@@ -12,7 +12,7 @@
 
     // The frame whose poll reads the pads next: the hook numbers a frame after its poll.
     function nextFrame() {
-        const t = window.Module && window.Module.kize && window.Module.kize.test;
+        const t = window.Module && window.Module.platform && window.Module.platform.test;
         return ((t && t.frame) || 0) + 1;
     }
 

@@ -258,7 +258,7 @@ class TouchPage(PageCase):
         self.f.move('stick', sx, sy - 2 * r)
         self.f.start('look', lx, ly)
         # Every frame from here on is grabbed, so that the shot's frame is seen whenever it comes.
-        start = self.b.js('const t = Module.kize.test; t.grabs = {};'
+        start = self.b.js('const t = Module.platform.test; t.grabs = {};'
                           't.grabAt = Array.from({length: 60}, function(_, i) { return t.frame + 1 + i; });'
                           'return t.frame;')
         self.f.start('fire', fx, fy)
@@ -271,7 +271,7 @@ class TouchPage(PageCase):
         self.assertEqual(len(shots), 1, 'the fire button was not one press')
         grabs = self.b.wait_for(lambda: self.b.hook('grabs'), lambda g: g and str(shots[0]) in g,
                                 'the shot\'s frame was never grabbed')
-        self.b.js('Module.kize.test.grabAt = []')
+        self.b.js('Module.platform.test.grabAt = []')
         # A shot leaves the weapon 4 pixels low per frame of cooldown: 9 in its own frame.
         self.assertEqual(weapon_top(self.b.picture(grabs[str(shots[0])])), WEAPON_AT_REST + 36, 'no shot')
         self.b.frames(15)
@@ -326,25 +326,25 @@ class TouchPage(PageCase):
     def test_the_virtual_pad_keeps_a_press_until_sampled_and_holds_a_button_until_every_press_is_let_go(self):
         # No finger yet: the page's controls leave the pad alone, so this test plays it by itself.
         self.assertFalse(self.controls_shown())
-        self.b.js('Module.kize.touch.pad.connect("A page\'s pad")')
+        self.b.js('Module.platform.touch.pad.connect("A page\'s pad")')
         self.wait_pad(lambda p: p['name'] == "A page's pad" and p['down'] == [], 'the pad never connected')
         # Pressed and let go in one go, before any sample: still one press (the east button, 1).
-        start = self.b.js('const pad = Module.kize.touch.pad; pad.press(1); pad.release(1);'
-                          'return Module.kize.test.frame;')
+        start = self.b.js('const pad = Module.platform.touch.pad; pad.press(1); pad.release(1);'
+                          'return Module.platform.test.frame;')
         self.b.wait_for(lambda: [p for p in self.b.hook('padPresses') or [] if p[0] > start and p[2] == EAST_BUTTON],
                         lambda presses: len(presses) == 1, 'a press shorter than a frame was lost')
         self.wait_pad(lambda p: p['down'] == [], 'the quick press stayed down')
         # Two presses of the south button (0), as two fingers give: down until both are let go.
-        self.b.js('const pad = Module.kize.touch.pad; pad.press(0); pad.press(0); pad.release(0);')
+        self.b.js('const pad = Module.platform.touch.pad; pad.press(0); pad.press(0); pad.release(0);')
         self.wait_pad(lambda p: p['down'] == [SOUTH_BUTTON], 'the south button was not held')
         self.b.frames(3)
         self.assertEqual(self.pad()['down'], [SOUTH_BUTTON], 'one release let go of two presses')
-        self.b.js('Module.kize.touch.pad.release(0)')
+        self.b.js('Module.platform.touch.pad.release(0)')
         self.wait_pad(lambda p: p['down'] == [], 'the south button stayed held')
         # Pulled out while held: the slot lets go of everything.
-        self.b.js('const pad = Module.kize.touch.pad; pad.press(0); pad.axis(0, -1);')
+        self.b.js('const pad = Module.platform.touch.pad; pad.press(0); pad.axis(0, -1);')
         self.wait_pad(lambda p: p['down'] == [SOUTH_BUTTON] and p['axes'][0] == -1, 'the pad was not held')
-        self.b.js('Module.kize.touch.pad.disconnect()')
+        self.b.js('Module.platform.touch.pad.disconnect()')
         self.b.wait_for(lambda: self.b.hook('pads'), lambda p: p == [None] * 4, 'the pad stayed connected')
 
     # --- the touch functions ----------------------------------------------------------------
@@ -357,10 +357,10 @@ class TouchPage(PageCase):
                 ids = {}  # the table's finger ids -> this run's finger names
                 for line, events, points in polls:
                     # Held back, so that the events of one line reach the game in one poll.
-                    self.b.js('Module.kize.test.holdInput = true')
+                    self.b.js('Module.platform.test.holdInput = true')
                     for event in events:
                         self.send(event, ids)
-                    frame = self.b.js('const t = Module.kize.test; t.holdInput = false; return t.frame;')
+                    frame = self.b.js('const t = Module.platform.test; t.holdInput = false; return t.frame;')
                     seen = self.b.wait_for(lambda: (self.b.hook('touchAt') or {}).get(str(frame + 1)), bool,
                                            f'frame {frame + 1} never came')
                     self.assertEqual(seen['count'], len(points), line)

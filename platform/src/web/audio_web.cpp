@@ -16,14 +16,14 @@ struct rAudioBuffer {
 
 // The page's side (js/audio.js).
 extern "C" {
-int kize_audio_open(int rate, int when);
-void kize_audio_close();
-int kize_audio_sound_of_decode(const void *waveData, unsigned frames, unsigned channels, unsigned rate);
-int kize_audio_sound_create(const float *pcm, int frames, int rate);
-void kize_audio_unload(int id);
-void kize_audio_play(int id, float gain);
-void kize_audio_stop(int id);
-int kize_audio_playing(int id);
+int platform_audio_open(int rate, int when);
+void platform_audio_close();
+int platform_audio_sound_of_decode(const void *waveData, unsigned frames, unsigned channels, unsigned rate);
+int platform_audio_sound_create(const float *pcm, int frames, int rate);
+void platform_audio_unload(int id);
+void platform_audio_play(int id, float gain);
+void platform_audio_stop(int id);
+int platform_audio_playing(int id);
 }
 
 namespace {
@@ -65,7 +65,7 @@ void InitAudioDevice(void) {
         return;
     }
     const MakeContext when = !core::Ready() ? kNow : timing::FrameCount() == 0 ? kAfterFirstFrame : kSoon;
-    if (!kize_audio_open(kDeviceRate, when)) {
+    if (!platform_audio_open(kDeviceRate, when)) {
         TraceLog(LOG_WARNING, "AUDIO: Failed to initialize context: this browser offers no Web Audio");
         return;
     }
@@ -84,7 +84,7 @@ void CloseAudioDevice(void) {
         TraceLog(LOG_WARNING, "AUDIO: Device could not be closed, not currently initialized");
         return;
     }
-    kize_audio_close();
+    platform_audio_close();
     state.ready = false;
     TraceLog(LOG_INFO, "AUDIO: Device closed successfully");
 }
@@ -95,12 +95,12 @@ Sound LoadSoundFromWave(Wave wave) {
     auto *b = new (std::nothrow) rAudioBuffer{-1, wave.frameCount};
     if (b) {
         // A wave that stands for an MP3 still being decoded takes the decode's buffer when it comes.
-        b->id = kize_audio_sound_of_decode(wave.data, wave.frameCount, wave.channels, wave.sampleRate);
+        b->id = platform_audio_sound_of_decode(wave.data, wave.frameCount, wave.channels, wave.sampleRate);
         if (b->id < 0) {
             float *data = ToStereoFloat(wave);
             if (data)
-                b->id =
-                    kize_audio_sound_create(data, static_cast<int>(wave.frameCount), static_cast<int>(wave.sampleRate));
+                b->id = platform_audio_sound_create(data, static_cast<int>(wave.frameCount),
+                                                    static_cast<int>(wave.sampleRate));
             free(data);
         }
     }
@@ -122,23 +122,23 @@ Sound LoadSoundFromWave(Wave wave) {
 void UnloadSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
     if (!b) return;
-    if (state.ready) kize_audio_unload(b->id);
+    if (state.ready) platform_audio_unload(b->id);
     delete b;
 }
 
 void PlaySound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && state.ready) kize_audio_play(b->id, kCentreGain);
+    if (b && state.ready) platform_audio_play(b->id, kCentreGain);
 }
 
 void StopSound(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    if (b && state.ready) kize_audio_stop(b->id);
+    if (b && state.ready) platform_audio_stop(b->id);
 }
 
 bool IsSoundPlaying(Sound sound) {
     rAudioBuffer *b = sound.stream.buffer;
-    return b && state.ready && kize_audio_playing(b->id);
+    return b && state.ready && platform_audio_playing(b->id);
 }
 
 }  // extern "C"

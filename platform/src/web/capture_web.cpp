@@ -1,5 +1,5 @@
 // Screen capture in a page. A page cannot write files where the player can find them, so a
-// screenshot becomes a browser download. The key is F9: F12 opens the browser's developer tools.
+// screenshot becomes a browser download, at web::kScreenshotKey (web.h).
 // No GIF recording: there is no giflib for WebAssembly, and every system offers a screen recorder.
 // The picture is read while the frame is still being drawn: once the browser has shown it, the
 // canvas is cleared, so a key polled after one frame saves the next frame drawn.
@@ -11,11 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" void kize_capture_download(const char *name, const unsigned char *bytes, int size);  // js/capture.js
+extern "C" void platform_capture_download(const char *name, const unsigned char *bytes, int size);  // js/capture.js
 
 namespace {
-
-constexpr int kScreenshotKey = KEY_F9;
 
 struct CaptureState {
     int counter = 0;        // screenshot000.png, screenshot001.png, … in each run
@@ -34,7 +32,7 @@ const char *BaseName(const char *path) {
 namespace web {
 
 void Download(const char *fileName, const unsigned char *bytes, int size) {
-    kize_capture_download(fileName, bytes, size);
+    platform_capture_download(fileName, bytes, size);
 }
 
 }  // namespace web
@@ -64,7 +62,7 @@ void CaptureBeforePresent() {
 }
 
 void CaptureAfterPoll() {
-    if (!IsKeyPressed(kScreenshotKey)) return;
+    if (!IsKeyPressed(web::kScreenshotKey)) return;
     if (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL)) {
         if (!state.gifNoticeGiven) TraceLog(LOG_INFO, "SYSTEM: GIF recording is not available in the web build");
         state.gifNoticeGiven = true;

@@ -14,12 +14,12 @@
 
 // The page's side (js/gamepads.js).
 extern "C" {
-void kize_gamepads_start(int connect, int disconnect, int ignored, int button, int axis, int fields);
-void kize_gamepads_stop();
+void platform_gamepads_start(int connect, int disconnect, int ignored, int button, int axis, int fields);
+void platform_gamepads_stop();
 // Samples the pads first if asked, then takes up to `max` queued events, kEventFields floats each.
-int kize_gamepads_take(float *out, int max, int sampleFirst);
-void kize_gamepads_name(int index, char *out, int size);
-void kize_gamepads_forget(int index);  // a pad that found no free slot is announced again at the next sample
+int platform_gamepads_take(float *out, int max, int sampleFirst);
+void platform_gamepads_name(int index, char *out, int size);
+void platform_gamepads_forget(int index);  // a pad that found no free slot is announced again at the next sample
 }
 
 namespace {
@@ -89,10 +89,10 @@ void Apply(const float *e) {
         case kConnect: {
             if (pad >= 0) break;
             char name[128];
-            kize_gamepads_name(index, name, sizeof name);
+            platform_gamepads_name(index, name, sizeof name);
             const int slot = gamepad::Connect(name);
             if (slot < 0) {
-                kize_gamepads_forget(index);
+                platform_gamepads_forget(index);
                 break;
             }
             state.browserIndex[slot] = index;
@@ -105,7 +105,7 @@ void Apply(const float *e) {
             break;
         case kIgnored: {
             char name[128];
-            kize_gamepads_name(index, name, sizeof name);
+            platform_gamepads_name(index, name, sizeof name);
             TraceLog(LOG_WARNING, "INPUT: Gamepad ignored, the browser knows no standard layout for it: %s", name);
             break;
         }
@@ -134,13 +134,13 @@ namespace web {
 
 void StartGamepads() {
     for (int &index : state.browserIndex) index = -1;
-    kize_gamepads_start(kConnect, kDisconnect, kIgnored, kButton, kAxis, kEventFields);
+    platform_gamepads_start(kConnect, kDisconnect, kIgnored, kButton, kAxis, kEventFields);
     state.started = true;
 }
 
 void StopGamepads() {
     if (!state.started) return;
-    kize_gamepads_stop();
+    platform_gamepads_stop();
     gamepad::DisconnectAll();
     for (int &index : state.browserIndex) index = -1;
     state.started = false;
@@ -151,7 +151,7 @@ void PollGamepads() {
     if (!state.started) return;
     // Everything queued since the last poll, however much: a dropped release would hold a button.
     for (bool first = true;; first = false) {
-        const int n = kize_gamepads_take(state.events, kBatch, first);
+        const int n = platform_gamepads_take(state.events, kBatch, first);
         for (int i = 0; i < n; i++) Apply(state.events + i * kEventFields);
         if (n < kBatch) break;
     }

@@ -5,7 +5,7 @@
 // losing focus releases every key, button and touch point (their release would go to another
 // window). The touch listeners queue their touches there too, so that all input keeps its order.
 // A pointer lock the game asked for and the browser ended (Escape, another window or tab) pauses
-// the game: the frame wait holds (kize.hold.pointer) under a "click to resume" layer over the
+// the game: the frame wait holds (platform.hold.pointer) under a "click to resume" layer over the
 // canvas, until a click takes the lock again; TakeWasPaused tells the poll that the time held is
 // not to be played. Touch play has no lock, so nothing pauses it.
 #include "internal.h"
@@ -15,16 +15,16 @@
 
 // The page's side (js/input.js).
 extern "C" {
-void kize_input_begin(int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
-                      int touchDown, int touchMove, int touchUp, int look, int fields, int maxEvents);
-void kize_input_map_key(const char *code, int key);
-void kize_input_install(const char *canvasSelector, int escapeKey, int screenshotKey, int firstFKey, int lastFKey);
-void kize_input_install_pause(const char *text);
-void kize_input_remove();
-int kize_input_take_was_paused();
-int kize_input_take_events(float *out, int max);  // up to `max` events, kEventFields floats each
-void kize_input_pointer_lock(int wanted);
-void kize_input_cursor_visible(int visible);
+void platform_input_begin(int keyDown, int keyUp, int buttonDown, int buttonUp, int move, int wheel, int blur,
+                          int touchDown, int touchMove, int touchUp, int look, int fields, int maxEvents);
+void platform_input_map_key(const char *code, int key);
+void platform_input_install(const char *canvasSelector, int escapeKey, int screenshotKey, int firstFKey, int lastFKey);
+void platform_input_install_pause(const char *text);
+void platform_input_remove();
+int platform_input_take_was_paused();
+int platform_input_take_events(float *out, int max);  // up to `max` events, kEventFields floats each
+void platform_input_pointer_lock(int wanted);
+void platform_input_cursor_visible(int visible);
 }
 
 namespace {
@@ -141,36 +141,36 @@ void Centre() { input::PlaceMouse(Vector2{core::ScreenWidth() / 2.0f, core::Scre
 namespace web {
 
 void InstallInput() {
-    kize_input_begin(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove, kTouchUp,
-                     kLook, kEventFields, kMaxEvents);
-    for (const CodeKey &c : kCodes) kize_input_map_key(c.code, c.key);
+    platform_input_begin(kKeyDown, kKeyUp, kButtonDown, kButtonUp, kMove, kWheel, kBlur, kTouchDown, kTouchMove,
+                         kTouchUp, kLook, kEventFields, kMaxEvents);
+    for (const CodeKey &c : kCodes) platform_input_map_key(c.code, c.key);
     char code[16];
     for (int i = 0; i < 26; i++) {
         snprintf(code, sizeof code, "Key%c", 'A' + i);
-        kize_input_map_key(code, KEY_A + i);
+        platform_input_map_key(code, KEY_A + i);
     }
     for (int i = 1; i <= 9; i++) {
         snprintf(code, sizeof code, "Digit%d", i);
-        kize_input_map_key(code, KEY_ONE + i - 1);
+        platform_input_map_key(code, KEY_ONE + i - 1);
         snprintf(code, sizeof code, "Numpad%d", i);
-        kize_input_map_key(code, KEY_KP_1 + i - 1);
+        platform_input_map_key(code, KEY_KP_1 + i - 1);
     }
     for (int i = 1; i <= 12; i++) {
         snprintf(code, sizeof code, "F%d", i);
-        kize_input_map_key(code, KEY_F1 + i - 1);
+        platform_input_map_key(code, KEY_F1 + i - 1);
     }
-    kize_input_install(kCanvas, KEY_ESCAPE, KEY_F9, KEY_F1, KEY_F12);
-    kize_input_install_pause(kPausedText);
+    platform_input_install(kCanvas, KEY_ESCAPE, kScreenshotKey, KEY_F1, KEY_F12);
+    platform_input_install_pause(kPausedText);
 }
 
-void RemoveInput() { kize_input_remove(); }
+void RemoveInput() { platform_input_remove(); }
 
-bool TakeWasPaused() { return kize_input_take_was_paused() != 0; }
+bool TakeWasPaused() { return platform_input_take_was_paused() != 0; }
 
 void PollInput() {
     input::BeginPoll();
     touch::BeginPoll();
-    const int n = kize_input_take_events(events, kMaxEvents);
+    const int n = platform_input_take_events(events, kMaxEvents);
     for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
 }
 
@@ -182,17 +182,17 @@ extern "C" {
 void SetMousePosition(int x, int y) { input::PlaceMouse(Vector2{static_cast<float>(x), static_cast<float>(y)}); }
 
 void ShowCursor(void) {
-    if (core::Ready()) kize_input_cursor_visible(1);
+    if (core::Ready()) platform_input_cursor_visible(1);
     input::SetCursorHidden(false);
 }
 
 void HideCursor(void) {
-    if (core::Ready()) kize_input_cursor_visible(0);
+    if (core::Ready()) platform_input_cursor_visible(0);
     input::SetCursorHidden(true);
 }
 
 void DisableCursor(void) {
-    if (core::Ready()) kize_input_pointer_lock(1);
+    if (core::Ready()) platform_input_pointer_lock(1);
     input::SetRelative(core::Ready());
     Centre();
     input::SetCursorHidden(true);
@@ -200,8 +200,8 @@ void DisableCursor(void) {
 
 void EnableCursor(void) {
     if (core::Ready()) {
-        kize_input_pointer_lock(0);
-        kize_input_cursor_visible(1);
+        platform_input_pointer_lock(0);
+        platform_input_cursor_visible(1);
     }
     input::SetRelative(false);
     Centre();

@@ -13,9 +13,9 @@
 
 // The page's side (js/audio.js).
 extern "C" {
-int kize_audio_decoder();
-void kize_audio_decode_later(const unsigned char *bytes, int size, int rate, int skip, void *waveData, unsigned frames,
-                             unsigned channels);
+int platform_audio_decoder();
+void platform_audio_decode_later(const unsigned char *bytes, int size, int rate, int skip, void *waveData,
+                                 unsigned frames, unsigned channels);
 }
 
 namespace {
@@ -25,7 +25,7 @@ constexpr unsigned kSamplesPerFrame = 1152;  // MPEG-1 Layer III
 
 // clang-format off
 EM_ASYNC_JS(void *, JsDecodeNow, (const unsigned char *bytes, int size, int rate), {
-    return await Module.kize.audio.decodeNow(bytes, size, rate);
+    return await Module.platform.audio.decodeNow(bytes, size, rate);
 });
 // clang-format on
 
@@ -98,13 +98,13 @@ Wave DecodeNow(const unsigned char *bytes, int size) {
 
 // An empty wave when the browser has no decoder or cannot decode the bytes.
 Wave backend::DecodeMp3(const unsigned char *bytes, int size) {
-    if (!kize_audio_decoder()) return Wave{0, 0, 32, 0, nullptr};
+    if (!platform_audio_decoder()) return Wave{0, 0, 32, 0, nullptr};
     const Mp3Shape shape = CountFrames(bytes, static_cast<size_t>(size));
     if (shape.frames == 0) return DecodeNow(bytes, size);
     // As long as a decoded wave, so that whatever reads it stays inside; silent until UnloadWave.
     void *data = calloc(static_cast<size_t>(shape.frames) * shape.channels, sizeof(float));
     if (!data) return Wave{0, 0, 32, 0, nullptr};
-    kize_audio_decode_later(bytes, size, kDecodeRate, wave::kUntaggedMp3DelayFrames, data, shape.frames,
-                            shape.channels);
+    platform_audio_decode_later(bytes, size, kDecodeRate, wave::kUntaggedMp3DelayFrames, data, shape.frames,
+                                shape.channels);
     return Wave{shape.frames, static_cast<unsigned>(kDecodeRate), 32, shape.channels, data};
 }

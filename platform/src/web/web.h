@@ -2,6 +2,8 @@
 // included by users of raylib.h.
 #pragma once
 
+#include "raylib.h"
+
 namespace web {
 
 constexpr const char *kCanvas = "#canvas";  // the page's one canvas is the window
@@ -52,6 +54,10 @@ void FrameDrawn(unsigned long long frame);                         // before the
 void FrameStarted(unsigned long long frame, double frameSeconds);  // after the poll
 bool GrabWanted();
 void GrabFrame(const unsigned char *rgba, int width, int height);
+
+// The screenshot key (capture_web.cpp), which the page's key listeners leave to the program
+// (js/input.js): not the desktop's F12, which opens the browser's developer tools.
+constexpr int kScreenshotKey = KEY_F9;
 
 // Saves PNG bytes as a browser download named `fileName` (js/capture.js).
 void Download(const char *fileName, const unsigned char *bytes, int size);

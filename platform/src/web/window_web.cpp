@@ -16,15 +16,15 @@
 
 extern "C" {
 // js/window.js
-void kize_window_install(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, const char *lostText);
-void kize_window_remove();
-int kize_window_take_restored();
-int kize_window_take_hidden();
-void kize_window_announce_first_frame();
-void kize_window_set_title(const char *title);
-int kize_window_wanted_size(int width, int height);
-int kize_window_set_fullscreen(int on);
-int kize_window_take_fullscreen_change();
+void platform_window_install(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, const char *lostText);
+void platform_window_remove();
+int platform_window_take_restored();
+int platform_window_take_hidden();
+void platform_window_announce_first_frame();
+void platform_window_set_title(const char *title);
+int platform_window_wanted_size(int width, int height);
+int platform_window_set_fullscreen(int on);
+int platform_window_take_fullscreen_change();
 }
 
 namespace {
@@ -43,7 +43,7 @@ constexpr const char *kContextLostText = "Graphics reset \u2014 restoring\u2026"
 // frame was shown on, and while anything holds the game (js/window.js). Returns whether it held.
 // clang-format off
 EM_ASYNC_JS(int, WaitForAnimationFrame, (double minIntervalMs), {
-    return await Module.kize.window.nextFrame(minIntervalMs);
+    return await Module.platform.window.nextFrame(minIntervalMs);
 });
 // clang-format on
 
@@ -81,8 +81,8 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
         return false;
     }
     emscripten_webgl_make_context_current(state.context);
-    kize_window_set_title(title);
-    kize_window_install(state.context, kContextLostText);
+    platform_window_set_title(title);
+    platform_window_install(state.context, kContextLostText);
     state.width = width;
     state.height = height;
     size = WindowSize{width, height, width, height};
@@ -93,7 +93,7 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
 }
 
 void Close() {
-    kize_window_remove();
+    platform_window_remove();
     if (state.context) emscripten_webgl_destroy_context(state.context);
     state.context = 0;
 }
@@ -118,7 +118,7 @@ void Present() { web::FrameDrawn(timing::FrameCount()); }
 // one skips animation frames.
 bool WaitForFrame(double target, double) {
     state.held = WaitForAnimationFrame(target > 0 ? target * 0.75 * 1000.0 : 0.0) != 0;
-    if (timing::FrameCount() == 0) kize_window_announce_first_frame();
+    if (timing::FrameCount() == 0) platform_window_announce_first_frame();
     return true;
 }
 
@@ -126,21 +126,21 @@ bool WaitForFrame(double target, double) {
 // context waited in the animation-frame wait, and that time is not counted. A context given back
 // meanwhile has its objects made again before the next frame draws.
 bool Poll(bool) {
-    if (kize_window_take_restored()) {
+    if (platform_window_take_restored()) {
         emscripten_webgl_make_context_current(state.context);
         batch::Restore();
     }
     web::PollInput();
     web::PollGamepads();
-    const int wanted = kize_window_wanted_size(state.width, state.height);
+    const int wanted = platform_window_wanted_size(state.width, state.height);
     const int w = wanted >> 16, h = wanted & 0xffff;
     int cw = 0, ch = 0;
     emscripten_get_canvas_element_size(web::kCanvas, &cw, &ch);
     if (w != cw || h != ch) emscripten_set_canvas_element_size(web::kCanvas, w, h);
     core::Resized(w, h, w, h);
-    const int fullscreen = kize_window_take_fullscreen_change();
+    const int fullscreen = platform_window_take_fullscreen_change();
     if (fullscreen >= 0) core::Borderless(fullscreen != 0);
-    const bool hidden = kize_window_take_hidden() != 0;
+    const bool hidden = platform_window_take_hidden() != 0;
     const bool paused = web::TakeWasPaused();
     if (hidden || paused || state.held) timing::Resume();
     web::FrameStarted(timing::FrameCount(), timing::Frame());
@@ -149,7 +149,7 @@ bool Poll(bool) {
 
 // Fullscreen is the browser's to grant or end (its Escape): the poll tells the frame sequence
 // what it became.
-bool SetBorderless(bool on) { return kize_window_set_fullscreen(on ? 1 : 0) != 0; }
+bool SetBorderless(bool on) { return platform_window_set_fullscreen(on ? 1 : 0) != 0; }
 
 // The page sizes the canvas: a browser window has no minimum of ours.
 void SetMinSize(int, int) {}

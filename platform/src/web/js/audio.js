@@ -15,7 +15,7 @@
 // 'interrupted'); the next gesture resumes it, and a sound asked for while it is stopped is dropped
 // rather than started late with the others.
 //
-// kize.audio, made by the first decode or InitAudioDevice, kept for the page's life:
+// platform.audio, made by the first decode or InitAudioDevice, kept for the page's life:
 // - decodes: each MP3 given to the browser (its buffer once decoded: stereo, the start-up delay
 //   dropped), and waves: by the address of the silent wave data that stands for it, with the
 //   wave's shape (kept: one wave may make several sounds; the next MP3 wave at a freed address
@@ -24,35 +24,35 @@
 //   voice goes to, sounds (by id: buffer, null while decoding; voice; playing; queued, the gain of a
 //   play waiting for its buffer or the context), ran (the context has run once), resuming (a gesture
 //   asked it to run, and it soon will), session (which open this is).
-/* global kizeAudioState, kizeAudioDecodeNow, kizeAudioStereo, kizeAudioMake, kizeAudioAdd, kizeAudioStopped,
-   kizeAudioStart */
+/* global platformAudioState, platformAudioDecodeNow, platformAudioStereo, platformAudioMake, platformAudioAdd,
+   platformAudioStopped, platformAudioStart */
 mergeInto(LibraryManager.library, {
-    $kizeAudioState: function() {
-        if (!kize.audio) {
-            kize.audio = {
-                decodes: [], waves: new Map(), decodeNow: kizeAudioDecodeNow, open: false, session: 0, ctx: null,
+    $platformAudioState: function() {
+        if (!platform.audio) {
+            platform.audio = {
+                decodes: [], waves: new Map(), decodeNow: platformAudioDecodeNow, open: false, session: 0, ctx: null,
                 out: null, sounds: [],
             };
         }
-        return kize.audio;
+        return platform.audio;
     },
-    $kizeAudioState__deps: ['$kize', '$kizeAudioDecodeNow'],
+    $platformAudioState__deps: ['$platform', '$platformAudioDecodeNow'],
 
     // -- Decoding ----------------------------------------------------------------------------------
 
     // Whether the browser can decode MP3s; the state is there from here on.
-    kize_audio_decoder: function() {
-        kizeAudioState();
+    platform_audio_decoder: function() {
+        platformAudioState();
         return window.OfflineAudioContext || window.webkitOfflineAudioContext ? 1 : 0;
     },
-    kize_audio_decoder__deps: ['$kizeAudioState'],
-    kize_audio_decoder__sig: 'i',
+    platform_audio_decoder__deps: ['$platformAudioState'],
+    platform_audio_decoder__sig: 'i',
 
     // Starts decoding `size` bytes of MP3 at `rate` in the background. The wave data at `data`
     // (silent) stands for it: a sound made of that wave takes the decoded buffer, `skip` frames of
     // start-up delay dropped, made exactly `frames` long (what the wave says) and stereo.
-    kize_audio_decode_later: function(bytes, size, rate, skip, data, frames, channels) {
-        const a = kizeAudioState(), id = a.decodes.length;
+    platform_audio_decode_later: function(bytes, size, rate, skip, data, frames, channels) {
+        const a = platformAudioState(), id = a.decodes.length;
         const d = { buffer: null, failed: false };
         a.decodes.push(d);
         a.waves.set(data, { decode: id, frames: frames, channels: channels, rate: rate });
@@ -67,7 +67,7 @@ mergeInto(LibraryManager.library, {
                 if (!buffer) {
                     Object.assign(s, { decode: -1, queued: null, playing: false });
                 } else if (s.queued !== null && a.ctx) {
-                    kizeAudioStart(a, sound);
+                    platformAudioStart(a, sound);
                 }
             });
             hookDecodeDone(id, decodedFrames);
@@ -77,19 +77,20 @@ mergeInto(LibraryManager.library, {
             if (decoded.length - skip !== frames) {
                 console.warn('AUDIO: an MP3 decoded to ' + (decoded.length - skip) + ' frames, not ' + frames);
             }
-            const buffer = kizeAudioStereo(decoded, skip, frames), finish = function() { done(buffer, decoded.length - skip); };
+            const buffer = platformAudioStereo(decoded, skip, frames);
+            const finish = function() { done(buffer, decoded.length - skip); };
             if (!hookDecodeHeld(finish)) finish();
         }, function(e) {
             console.warn('AUDIO: the browser could not decode an MP3: ' + e.message);
             done(null, 0);
         });
     },
-    kize_audio_decode_later__deps: ['$kizeAudioState', '$kizeAudioStereo', '$kizeAudioStart', '$hookDecodeStarted',
-                                    '$hookDecodeHeld', '$hookDecodeDone'],
-    kize_audio_decode_later__sig: 'viiiiiii',
+    platform_audio_decode_later__deps: ['$platformAudioState', '$platformAudioStereo', '$platformAudioStart',
+                                        '$hookDecodeStarted', '$hookDecodeHeld', '$hookDecodeDone'],
+    platform_audio_decode_later__sig: 'viiiiiii',
 
     // `frames` frames of `decoded` from `skip` on, as a stereo buffer (mono goes to both channels).
-    $kizeAudioStereo: function(decoded, skip, frames) {
+    $platformAudioStereo: function(decoded, skip, frames) {
         const out = new AudioBuffer({ numberOfChannels: 2, length: frames, sampleRate: decoded.sampleRate });
         for (let c = 0; c < 2; c++) {
             const from = decoded.getChannelData(Math.min(c, decoded.numberOfChannels - 1));
@@ -101,7 +102,7 @@ mergeInto(LibraryManager.library, {
     // An MP3 whose length cannot be told from its headers, decoded now (awaited by mp3_browser.cpp):
     // a malloc'ed block of [frames, channels, rate] as int32, then interleaved float32 frames; 0 when
     // the browser cannot decode the bytes.
-    $kizeAudioDecodeNow: function(bytes, size, rate) {
+    $platformAudioDecodeNow: function(bytes, size, rate) {
         const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
         return new Offline(2, 1, rate).decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer).then(function(buffer) {
             const frames = buffer.length, channels = buffer.numberOfChannels;
@@ -118,40 +119,41 @@ mergeInto(LibraryManager.library, {
             return out;
         }, function() { return 0; });
     },
-    $kizeAudioDecodeNow__deps: ['malloc'],
+    $platformAudioDecodeNow__deps: ['malloc'],
 
     // -- The device --------------------------------------------------------------------------------
 
     // Opens the device (0: this browser has no Web Audio). `when` the context is made: 0 now (no
     // window: no first frame to wait for), 1 soon (the first frame is past), 2 after the first frame.
-    kize_audio_open: function(rate, when) {
+    platform_audio_open: function(rate, when) {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return 0;
-        const a = kizeAudioState();
+        const a = platformAudioState();
         const session = ++a.session;
         Object.assign(a, { open: true, Context: Context, rate: rate, ctx: null, out: null, sounds: [], ran: false,
                            resuming: false, failed: false });
-        a.gesture = function() {
-            if (!a.ctx) kizeAudioMake(a, 'gesture');
+        function gesture() {
+            if (!a.ctx) platformAudioMake(a, 'gesture');
             const ctx = a.ctx;
             if (!ctx || (ctx.state !== 'suspended' && ctx.state !== 'interrupted')) return;
             a.resuming = true;
             const done = function() { a.resuming = false; };
             ctx.resume().then(done, done);
-        };
+        }
+        a.listeners = platformListeners();
         ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-            window.addEventListener(type, a.gesture, true);
+            a.listeners.listen(window, type, gesture, true);
         });
         // Asking for the devices starts the audio service off the page's thread; the context then
         // comes in a few milliseconds.
         function soon() {
-            const make = function() { if (a.open && a.session === session) kizeAudioMake(a, 'first frame'); };
+            const make = function() { if (a.open && a.session === session) platformAudioMake(a, 'first frame'); };
             const media = navigator.mediaDevices;
             if (media && media.enumerateDevices) media.enumerateDevices().then(make, make);
             else setTimeout(make, 0);
         }
         if (when === 0) {
-            kizeAudioMake(a, 'open');
+            platformAudioMake(a, 'open');
         } else if (when === 1) {
             soon();
         } else {
@@ -167,12 +169,12 @@ mergeInto(LibraryManager.library, {
         }
         return 1;
     },
-    kize_audio_open__deps: ['$kizeAudioState', '$kizeAudioMake'],
-    kize_audio_open__sig: 'iii',
+    platform_audio_open__deps: ['$platformAudioState', '$platformListeners', '$platformAudioMake'],
+    platform_audio_open__sig: 'iii',
 
     // The context, made now if it is not yet (null if the browser refuses one: the game stays
     // silent). Sounds that waited for it start.
-    $kizeAudioMake: function(a, why) {
+    $platformAudioMake: function(a, why) {
         if (a.ctx || !a.open || a.failed) return a.ctx;
         const started = performance.now();
         let ctx;
@@ -197,39 +199,38 @@ mergeInto(LibraryManager.library, {
         a.ctx = ctx;
         a.out = limiter;
         hookAudioMade(why, performance.now() - started);
-        a.sounds.forEach(function(s, sound) { if (s && s.queued !== null && s.buffer) kizeAudioStart(a, sound); });
+        a.sounds.forEach(function(s, sound) { if (s && s.queued !== null && s.buffer) platformAudioStart(a, sound); });
         return ctx;
     },
-    $kizeAudioMake__deps: ['$kizeAudioStart', '$hookAudioMade'],
+    $platformAudioMake__deps: ['$platformAudioStart', '$hookAudioMade'],
 
-    kize_audio_close: function() {
-        const a = kize.audio;
+    platform_audio_close: function() {
+        const a = platform.audio;
         if (!a || !a.open) return;
-        ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach(function(type) {
-            window.removeEventListener(type, a.gesture, true);
-        });
+        a.listeners.removeAll();
         a.sounds.forEach(function(s) { if (s && s.voice) { try { s.voice.stop(); } catch (e) { /* ended */ } } });
         if (a.ctx) a.ctx.close();
-        Object.assign(a, { open: false, ctx: null, out: null, sounds: [], gesture: null });
+        Object.assign(a, { open: false, ctx: null, out: null, sounds: [], listeners: null });
     },
-    kize_audio_close__deps: ['$kize'],
-    kize_audio_close__sig: 'v',
+    platform_audio_close__deps: ['$platform'],
+    platform_audio_close__sig: 'v',
 
     // -- Sounds ------------------------------------------------------------------------------------
 
-    // A sound of the wave whose data is at `data`, if that stands for a decode (kize_audio_decode_later)
-    // of the same shape: it takes the decode's buffer, now or when it comes. Returns its id, or -1.
-    kize_audio_sound_of_decode: function(data, frames, channels, rate) {
-        const a = kize.audio, w = a && a.open && a.waves.get(data);
+    // A sound of the wave whose data is at `data`, if that stands for a decode
+    // (platform_audio_decode_later) of the same shape: it takes the decode's buffer, now or when it
+    // comes. Returns its id, or -1.
+    platform_audio_sound_of_decode: function(data, frames, channels, rate) {
+        const a = platform.audio, w = a && a.open && a.waves.get(data);
         if (!w || w.frames !== frames || w.channels !== channels || w.rate !== rate) return -1;
         const d = a.decodes[w.decode];
-        return kizeAudioAdd(a, d.buffer, d.failed ? -1 : w.decode, frames);
+        return platformAudioAdd(a, d.buffer, d.failed ? -1 : w.decode, frames);
     },
-    kize_audio_sound_of_decode__deps: ['$kize', '$kizeAudioAdd'],
-    kize_audio_sound_of_decode__sig: 'iiiii',
+    platform_audio_sound_of_decode__deps: ['$platform', '$platformAudioAdd'],
+    platform_audio_sound_of_decode__sig: 'iiiii',
 
     // A sound of `frames` interleaved float32 stereo frames at `rate`; returns its id.
-    kize_audio_sound_create: function(pcm, frames, rate) {
+    platform_audio_sound_create: function(pcm, frames, rate) {
         const buffer = new AudioBuffer({ numberOfChannels: 2, length: frames, sampleRate: rate });
         const l = buffer.getChannelData(0), r = buffer.getChannelData(1);
         const src = HEAPF32.subarray(pcm >> 2, (pcm >> 2) + frames * 2);
@@ -237,59 +238,59 @@ mergeInto(LibraryManager.library, {
             l[i] = src[2 * i];
             r[i] = src[2 * i + 1];
         }
-        return kizeAudioAdd(kize.audio, buffer, -1, frames);
+        return platformAudioAdd(platform.audio, buffer, -1, frames);
     },
-    kize_audio_sound_create__deps: ['$kize', '$kizeAudioAdd'],
-    kize_audio_sound_create__sig: 'iiii',
+    platform_audio_sound_create__deps: ['$platform', '$platformAudioAdd'],
+    platform_audio_sound_create__sig: 'iiii',
 
-    $kizeAudioAdd: function(a, buffer, decode, frames) {
+    $platformAudioAdd: function(a, buffer, decode, frames) {
         let id = a.sounds.indexOf(null);
         if (id < 0) id = a.sounds.length;
         a.sounds[id] = { buffer: buffer, decode: decode, voice: null, playing: false, queued: null };
         hookSoundLoaded(id, frames);
         return id;
     },
-    $kizeAudioAdd__deps: ['$hookSoundLoaded'],
+    $platformAudioAdd__deps: ['$hookSoundLoaded'],
 
-    kize_audio_unload: function(id) {
-        const a = kize.audio, s = a && a.sounds[id];
+    platform_audio_unload: function(id) {
+        const a = platform.audio, s = a && a.sounds[id];
         if (!s) return;
         if (s.voice) { try { s.voice.stop(); } catch (e) { /* ended */ } }
         a.sounds[id] = null;
     },
-    kize_audio_unload__deps: ['$kize'],
-    kize_audio_unload__sig: 'vi',
+    platform_audio_unload__deps: ['$platform'],
+    platform_audio_unload__sig: 'vi',
 
     // While the browser holds the context stopped, a voice would start only when it runs again, with
     // every other one asked for meanwhile: it is dropped. Before the first run, sounds wait for the
     // first gesture.
-    $kizeAudioStopped: function(a) {
+    $platformAudioStopped: function(a) {
         return a.ran && a.ctx.state !== 'running' && !a.resuming;
     },
 
-    kize_audio_play: function(id, gain) {
-        const a = kize.audio, s = a && a.sounds[id];
+    platform_audio_play: function(id, gain) {
+        const a = platform.audio, s = a && a.sounds[id];
         if (!s || a.failed || (!s.buffer && s.decode < 0)) return;  // no audio, or a decode that failed
-        if (a.ctx && kizeAudioStopped(a)) {
+        if (a.ctx && platformAudioStopped(a)) {
             hookSoundDropped(id, a.ctx.state);
             return;
         }
         s.queued = gain;
         s.playing = true;
-        if (!a.ctx) kizeAudioMake(a, 'sound');  // which starts it if its buffer is there
-        else if (s.buffer) kizeAudioStart(a, id);
+        if (!a.ctx) platformAudioMake(a, 'sound');  // which starts it if its buffer is there
+        else if (s.buffer) platformAudioStart(a, id);
         if (s.queued !== null && !a.failed) hookSoundWaiting(id);
     },
-    kize_audio_play__deps: ['$kize', '$kizeAudioStopped', '$kizeAudioMake', '$kizeAudioStart', '$hookSoundDropped',
-                            '$hookSoundWaiting'],
-    kize_audio_play__sig: 'vif',
+    platform_audio_play__deps: ['$platform', '$platformAudioStopped', '$platformAudioMake', '$platformAudioStart',
+                                '$hookSoundDropped', '$hookSoundWaiting'],
+    platform_audio_play__sig: 'vif',
 
     // Starts sound `id` from its start with the gain its play asked for, unless the browser stopped
     // the audio since.
-    $kizeAudioStart: function(a, id) {
+    $platformAudioStart: function(a, id) {
         const s = a.sounds[id], gain = s.queued;
         s.queued = null;
-        if (kizeAudioStopped(a)) {
+        if (platformAudioStopped(a)) {
             s.playing = false;
             hookSoundDropped(id, a.ctx.state);
             return;
@@ -315,10 +316,10 @@ mergeInto(LibraryManager.library, {
         s.playing = true;
         hookSoundScheduled(id, s.buffer.length, a.ctx.currentTime, a.ctx.state);
     },
-    $kizeAudioStart__deps: ['$kizeAudioStopped', '$hookSoundDropped', '$hookSoundScheduled'],
+    $platformAudioStart__deps: ['$platformAudioStopped', '$hookSoundDropped', '$hookSoundScheduled'],
 
-    kize_audio_stop: function(id) {
-        const a = kize.audio, s = a && a.sounds[id];
+    platform_audio_stop: function(id) {
+        const a = platform.audio, s = a && a.sounds[id];
         if (!s) return;
         s.queued = null;
         s.playing = false;
@@ -327,13 +328,13 @@ mergeInto(LibraryManager.library, {
         try { s.voice.stop(); } catch (e) { /* ended */ }
         s.voice = null;
     },
-    kize_audio_stop__deps: ['$kize'],
-    kize_audio_stop__sig: 'vi',
+    platform_audio_stop__deps: ['$platform'],
+    platform_audio_stop__sig: 'vi',
 
-    kize_audio_playing: function(id) {
-        const a = kize.audio, s = a && a.sounds[id];
+    platform_audio_playing: function(id) {
+        const a = platform.audio, s = a && a.sounds[id];
         return s && s.playing ? 1 : 0;
     },
-    kize_audio_playing__deps: ['$kize'],
-    kize_audio_playing__sig: 'ii',
+    platform_audio_playing__deps: ['$platform'],
+    platform_audio_playing__sig: 'ii',
 });

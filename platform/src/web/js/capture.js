@@ -2,7 +2,7 @@
 // player can find them, so a screenshot becomes a browser download.
 mergeInto(LibraryManager.library, {
     // Saves `size` bytes at `bytes` as a download named `name`.
-    kize_capture_download: function(name, bytes, size) {
+    platform_capture_download: function(name, bytes, size) {
         const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
@@ -13,5 +13,5 @@ mergeInto(LibraryManager.library, {
         // The download has started from the link by then; the page need not keep the bytes.
         setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
     },
-    kize_capture_download__sig: 'viii',
+    platform_capture_download__sig: 'viii',
 });

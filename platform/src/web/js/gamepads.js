@@ -3,14 +3,15 @@
 // pad at each animation frame, when a pad is announced ('gamepadconnected' carries the press that
 // made the browser list it) and once more in the poll, and queues what changed between two samples
 // as events (five numbers each: type, browser index, control, pressed, value).
-// kize.gamepads: that queue, what the last sample of each pad read (seen), the pads told once that
-// they have no standard layout (ignored), every pad's name. The touch's virtual pad (kize.touch.pad,
-// while connected) is sampled with the browser's pads, under a browser index of its own.
+// platform.gamepads: that queue, what the last sample of each pad read (seen), the pads told once
+// that they have no standard layout (ignored), every pad's name. The touch's virtual pad
+// (platform.touch.pad, while connected) is sampled with the browser's pads, under a browser index
+// of its own.
 mergeInto(LibraryManager.library, {
     // The event codes are gamepad_web.cpp's enum, so that its numbers are written only there.
-    kize_gamepads_start: function(connect, disconnect, ignored, button, axis, fields) {
+    platform_gamepads_start: function(connect, disconnect, ignored, button, axis, fields) {
         const ev = { connect: connect, disconnect: disconnect, ignored: ignored, button: button, axis: axis };
-        const pads = kize.gamepads = { queue: [], seen: {}, ignored: {}, names: {}, running: true, fields: fields };
+        const pads = platform.gamepads = { queue: [], seen: {}, ignored: {}, names: {}, running: true, fields: fields };
         function push(type, index, control, pressed, value) {
             pads.queue.push(type, index, control || 0, pressed ? 1 : 0, value || 0);
         }
@@ -61,7 +62,7 @@ mergeInto(LibraryManager.library, {
                 if (gp && gp.connected) present[gp.index] = true;
                 sample(gp);
             }
-            const touchPad = kize.touch && kize.touch.pad.sample();  // null while disconnected
+            const touchPad = platform.touch && platform.touch.pad.sample();  // null while disconnected
             if (touchPad) {
                 present[touchPad.index] = true;
                 sample(touchPad);
@@ -73,31 +74,29 @@ mergeInto(LibraryManager.library, {
             pads.sampleAll();
             pads.frame = requestAnimationFrame(tick);
         }
-        pads.onConnected = function(e) { sample(e.gamepad); };
-        pads.onDisconnected = function(e) { gone(e.gamepad.index); };
-        window.addEventListener('gamepadconnected', pads.onConnected);
-        window.addEventListener('gamepaddisconnected', pads.onDisconnected);
+        pads.listeners = platformListeners();
+        pads.listeners.listen(window, 'gamepadconnected', function(e) { sample(e.gamepad); });
+        pads.listeners.listen(window, 'gamepaddisconnected', function(e) { gone(e.gamepad.index); });
         pads.frame = requestAnimationFrame(tick);
     },
-    kize_gamepads_start__deps: ['$kize'],
-    kize_gamepads_start__sig: 'viiiiii',
+    platform_gamepads_start__deps: ['$platform', '$platformListeners'],
+    platform_gamepads_start__sig: 'viiiiii',
 
-    kize_gamepads_stop: function() {
-        const pads = kize.gamepads;
+    platform_gamepads_stop: function() {
+        const pads = platform.gamepads;
         if (!pads) return;
         pads.running = false;
         cancelAnimationFrame(pads.frame);
-        window.removeEventListener('gamepadconnected', pads.onConnected);
-        window.removeEventListener('gamepaddisconnected', pads.onDisconnected);
-        kize.gamepads = null;
+        pads.listeners.removeAll();
+        platform.gamepads = null;
     },
-    kize_gamepads_stop__deps: ['$kize'],
-    kize_gamepads_stop__sig: 'v',
+    platform_gamepads_stop__deps: ['$platform'],
+    platform_gamepads_stop__sig: 'v',
 
     // Samples the pads now if asked, then copies up to `max` queued events into `out` (floats) and
     // drops them from the queue.
-    kize_gamepads_take: function(out, max, sampleFirst) {
-        const pads = kize.gamepads;
+    platform_gamepads_take: function(out, max, sampleFirst) {
+        const pads = platform.gamepads;
         if (!pads) return 0;
         if (sampleFirst) pads.sampleAll();
         const n = Math.min(pads.queue.length / pads.fields, max);
@@ -105,21 +104,21 @@ mergeInto(LibraryManager.library, {
         pads.queue.splice(0, n * pads.fields);
         return n;
     },
-    kize_gamepads_take__deps: ['$kize'],
-    kize_gamepads_take__sig: 'iiii',
+    platform_gamepads_take__deps: ['$platform'],
+    platform_gamepads_take__sig: 'iiii',
 
-    kize_gamepads_name: function(index, out, size) {
-        const pads = kize.gamepads;
+    platform_gamepads_name: function(index, out, size) {
+        const pads = platform.gamepads;
         stringToUTF8((pads && pads.names[index]) || '', out, size);
     },
-    kize_gamepads_name__deps: ['$kize'],
-    kize_gamepads_name__sig: 'viii',
+    platform_gamepads_name__deps: ['$platform'],
+    platform_gamepads_name__sig: 'viii',
 
     // A pad that found no free slot is announced again, with all it holds, at the next sample.
-    kize_gamepads_forget: function(index) {
-        const pads = kize.gamepads;
+    platform_gamepads_forget: function(index) {
+        const pads = platform.gamepads;
         if (pads) delete pads.seen[index];
     },
-    kize_gamepads_forget__deps: ['$kize'],
-    kize_gamepads_forget__sig: 'vi',
+    platform_gamepads_forget__deps: ['$platform'],
+    platform_gamepads_forget__sig: 'vi',
 });

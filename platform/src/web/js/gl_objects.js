@@ -1,12 +1,12 @@
 // The GL objects the C side holds by number, when a lost WebGL context comes back. emscripten's GL
 // layer maps each number to a WebGL object in a table (GL.textures[id], GL.buffers, ...); the lost
-// context took those objects with it. kizeReviveGl puts a new, empty object of the same kind in
+// context took those objects with it. platformReviveGl puts a new, empty object of the same kind in
 // every slot in use and sets emscripten's caches to a fresh context's, so that batch::Restore can
 // fill each object again under the number the game already holds.
 // Shaders are deleted once linked (batch.cpp), so none is left to revive; queries, samplers and
 // the like are never made.
 mergeInto(LibraryManager.library, {
-    $kizeReviveGl: function(context) {
+    $platformReviveGl: function(context) {
         const gl = context.GLctx;
         const kinds = [
             [GL.textures, 'createTexture'], [GL.buffers, 'createBuffer'], [GL.framebuffers, 'createFramebuffer'],
@@ -44,5 +44,5 @@ mergeInto(LibraryManager.library, {
         GL.initExtensions(context);
         return count;
     },
-    $kizeReviveGl__deps: ['$GL'],
+    $platformReviveGl__deps: ['$GL'],
 });

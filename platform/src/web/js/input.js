@@ -1,55 +1,53 @@
 // Keyboard and mouse in a page (input_web.cpp is the C side): listeners on the page queue events,
 // which the poll takes all at once.
-// kize.input: the queue (five numbers an event: its type, then up to four numbers), the key map
+// platform.input: the queue (five numbers an event: its type, then up to four numbers), the key map
 // (KeyboardEvent.code, the physical key, to raylib's keys), the event codes (input_web.cpp's enum),
-// the listeners to remove, and whether the game wants the pointer locked. kize.input.push(type, a,
-// b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps its
-// order.
+// the listeners to remove, and whether the game wants the pointer locked. platform.input.push(type,
+// a, b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps
+// its order.
 // A browser grants a pointer lock only within an input event's handler (Chromium a little after it
 // too, WebKit not): a lock the game asks for while a mouse button pressed on the canvas is still
 // down (the click that starts play, seen by the game in the frame between press and release) is
-// asked for in that button's release handler (kize.input.lockOnRelease).
-// A pointer lock the game asked for and the browser ended pauses the game: kize.hold.pointer holds
-// the frame wait under a "click to resume" layer over the canvas until a click takes the lock
-// again (kize.input.pause). Touch play has no lock, so nothing pauses it.
+// asked for in that button's release handler (platform.input.lockOnRelease).
+// A pointer lock the game asked for and the browser ended pauses the game: platform.hold.pointer
+// holds the frame wait under a "click to resume" layer over the canvas until a click takes the lock
+// again (platform.input.pause). Touch play has no lock, so nothing pauses it.
 mergeInto(LibraryManager.library, {
     // Starts the state with the codes the events are queued under, so that the numbers are written
     // only in input_web.cpp's enum.
-    kize_input_begin: function(keyDown, keyUp, buttonDown, buttonUp, move, wheel, blur, touchDown, touchMove,
+    platform_input_begin: function(keyDown, keyUp, buttonDown, buttonUp, move, wheel, blur, touchDown, touchMove,
                                touchUp, look, fields, maxEvents) {
         const codes = {
             keyDown: keyDown, keyUp: keyUp, buttonDown: buttonDown, buttonUp: buttonUp, move: move, wheel: wheel,
             blur: blur, touchDown: touchDown, touchMove: touchMove, touchUp: touchUp, look: look, fields: fields,
             maxEvents: maxEvents,
         };
-        const input = kize.input = {
-            codes: codes, keys: {}, queue: [], listeners: [], wantLock: false, pause: null,
+        const input = platform.input = {
+            codes: codes, keys: {}, queue: [], listeners: platformListeners(), wantLock: false, pause: null,
             held: 0, lockOnRelease: false,  // buttons pressed on the canvas (or the pause) and still down
         };
         input.push = function(type, a, b, c, d) {
-            if (Object.values(kize.hold).some(Boolean)) return;  // a held game takes nothing in
+            if (Object.values(platform.hold).some(Boolean)) return;  // a held game takes nothing in
             if (input.queue.length < codes.maxEvents * codes.fields) input.queue.push(type, a || 0, b || 0, c || 0, d || 0);
         };
-        input.listen = function(target, type, fn, options) {
-            target.addEventListener(type, fn, options);
-            input.listeners.push([target, type, fn, options]);
-        };
     },
-    kize_input_begin__deps: ['$kize'],
-    kize_input_begin__sig: 'viiiiiiiiiiiii',
+    platform_input_begin__deps: ['$platform', '$platformListeners'],
+    platform_input_begin__sig: 'viiiiiiiiiiiii',
 
-    kize_input_map_key: function(code, key) {
-        kize.input.keys[UTF8ToString(code)] = key;
+    platform_input_map_key: function(code, key) {
+        platform.input.keys[UTF8ToString(code)] = key;
     },
-    kize_input_map_key__deps: ['$kize'],
-    kize_input_map_key__sig: 'vii',
+    platform_input_map_key__deps: ['$platform'],
+    platform_input_map_key__sig: 'vii',
 
     // Escape is the browser's (it frees the pointer) and never reaches the game. Keys whose browser
     // action we keep: F12 opens the developer tools, the other F-keys reload, go full screen and so
-    // on. F9, the web build's screenshot key, has no browser action. Losing focus or hiding the page
-    // releases every key, button and touch point (their release would go to another window).
-    kize_input_install: function(canvasSelector, escapeKey, screenshotKey, firstFKey, lastFKey) {
-        const input = kize.input, ev = input.codes, keys = input.keys, push = input.push, listen = input.listen;
+    // on. The screenshot key (web.h) goes to the program, though an F-key. Losing focus or hiding
+    // the page releases every key, button and touch point (their release would go to another
+    // window).
+    platform_input_install: function(canvasSelector, escapeKey, screenshotKey, firstFKey, lastFKey) {
+        const input = platform.input, ev = input.codes, keys = input.keys, push = input.push;
+        const listen = input.listeners.listen;
         const canvas = input.canvas = document.querySelector(UTF8ToString(canvasSelector));
         input.locked = function() { return document.pointerLockElement === canvas; };
         input.lock = function() {
@@ -112,29 +110,29 @@ mergeInto(LibraryManager.library, {
         listen(window, 'blur', away);
         listen(document, 'visibilitychange', function() { if (document.hidden) away(); });
     },
-    kize_input_install__deps: ['$kize'],
-    kize_input_install__sig: 'viiiii',
+    platform_input_install__deps: ['$platform'],
+    platform_input_install__sig: 'viiiii',
 
     // The pause: a layer over the canvas that says so and takes the click that resumes, shown from
     // the moment the lock is lost; every key and button is let go of (their release is not seen).
     // `was` tells the poll once that a pause happened, so that the time held is not played.
-    kize_input_install_pause: function(text) {
-        const input = kize.input, canvas = input.canvas, listen = input.listen;
+    platform_input_install_pause: function(text) {
+        const input = platform.input, canvas = input.canvas, listen = input.listeners.listen;
         const p = input.pause = { was: false, locked: false };
-        const layer = p.layer = kizeLayer(canvas, listen, 'kize-pause', UTF8ToString(text),
+        const layer = p.layer = platformLayer(canvas, listen, 'platform-pause', UTF8ToString(text),
             'z-index:2;background:rgba(0,0,0,0.6);cursor:pointer;');
         function pause() {
             input.push(input.codes.blur);
-            kize.hold.pointer = p.was = true;
+            platform.hold.pointer = p.was = true;
             layer.show();
         }
         function resume() {
-            kize.hold.pointer = false;
+            platform.hold.pointer = false;
             layer.hide();
         }
         listen(document, 'pointerlockchange', function() {
             // Touch play (the touch's virtual pad plugged in) has no lock to lose.
-            const locked = input.locked(), touch = kize.touch && kize.touch.pad.connected;
+            const locked = input.locked(), touch = platform.touch && platform.touch.pad.connected;
             if (locked) resume();
             else if (p.locked && input.wantLock && !touch) pause();
             p.locked = locked;
@@ -145,34 +143,34 @@ mergeInto(LibraryManager.library, {
         });
         listen(layer.element, 'touchend', function(e) { e.preventDefault(); resume(); });  // play goes on by touch
     },
-    kize_input_install_pause__deps: ['$kize', '$kizeLayer'],
-    kize_input_install_pause__sig: 'vi',
+    platform_input_install_pause__deps: ['$platform', '$platformLayer'],
+    platform_input_install_pause__sig: 'vi',
 
-    kize_input_remove: function() {
-        const input = kize.input;
+    platform_input_remove: function() {
+        const input = platform.input;
         if (!input) return;
-        input.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+        input.listeners.removeAll();
         if (input.pause) input.pause.layer.remove();
-        kize.hold.pointer = false;
-        kize.input = null;
+        platform.hold.pointer = false;
+        platform.input = null;
         if (document.exitPointerLock) document.exitPointerLock();
     },
-    kize_input_remove__deps: ['$kize'],
-    kize_input_remove__sig: 'v',
+    platform_input_remove__deps: ['$platform'],
+    platform_input_remove__sig: 'v',
 
-    kize_input_take_was_paused: function() {
-        const p = kize.input && kize.input.pause;
+    platform_input_take_was_paused: function() {
+        const p = platform.input && platform.input.pause;
         if (!p || !p.was) return 0;
         p.was = false;
         return 1;
     },
-    kize_input_take_was_paused__deps: ['$kize'],
-    kize_input_take_was_paused__sig: 'i',
+    platform_input_take_was_paused__deps: ['$platform'],
+    platform_input_take_was_paused__sig: 'i',
 
     // Copies up to `max` queued events into `out` (floats) and empties the queue. The test hook
     // may hold the queue, so that the events a test sends land in one poll.
-    kize_input_take_events: function(out, max) {
-        const input = kize.input;
+    platform_input_take_events: function(out, max) {
+        const input = platform.input;
         if (!input || hookHoldsInput()) return 0;
         const q = input.queue, fields = input.codes.fields;
         const n = Math.min(q.length / fields, max);
@@ -180,11 +178,11 @@ mergeInto(LibraryManager.library, {
         q.length = 0;
         return n;
     },
-    kize_input_take_events__deps: ['$kize', '$hookHoldsInput'],
-    kize_input_take_events__sig: 'iii',
+    platform_input_take_events__deps: ['$platform', '$hookHoldsInput'],
+    platform_input_take_events__sig: 'iii',
 
-    kize_input_pointer_lock: function(wanted) {
-        const input = kize.input;
+    platform_input_pointer_lock: function(wanted) {
+        const input = platform.input;
         if (!input) return;
         input.wantLock = !!wanted;
         input.lockOnRelease = !!wanted && input.held !== 0;
@@ -194,13 +192,13 @@ mergeInto(LibraryManager.library, {
             input.lock();
         }
     },
-    kize_input_pointer_lock__deps: ['$kize'],
-    kize_input_pointer_lock__sig: 'vi',
+    platform_input_pointer_lock__deps: ['$platform'],
+    platform_input_pointer_lock__sig: 'vi',
 
-    kize_input_cursor_visible: function(visible) {
-        const input = kize.input;
+    platform_input_cursor_visible: function(visible) {
+        const input = platform.input;
         if (input) input.canvas.style.cursor = visible ? '' : 'none';
     },
-    kize_input_cursor_visible__deps: ['$kize'],
-    kize_input_cursor_visible__sig: 'vi',
+    platform_input_cursor_visible__deps: ['$platform'],
+    platform_input_cursor_visible__sig: 'vi',
 });

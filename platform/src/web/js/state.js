@@ -1,17 +1,32 @@
-// The back end's one state object in the page: `kize` here, `Module.kize` to the page and its
-// tests. Each device keeps its part under its own key (kize.input, kize.audio, ...); a page opened
-// with ?test puts kize.test there before the game starts (index.html).
-// Every library file here names '$kize' in the __deps of a function that uses it.
+// The back end's one state object in the page: `platform` here, `Module.platform` to the page and
+// its tests. Each device keeps its part under its own key (platform.input, platform.audio, ...); a
+// page opened with ?test puts platform.test there before the game starts (index.html).
+// Every library file here names '$platform' in the __deps of a function that uses it.
 mergeInto(LibraryManager.library, {
-    // kize.hold: why the frame loop holds now (kize.hold.pointer: the pointer lock the game asked
-    // for was lost; kize.hold.context: the WebGL context is lost). The frame wait waits while any
-    // is true, and no game time passes meanwhile.
-    $kize: { hold: {} },
-    $kize__postset: 'Object.assign(kize, Module["kize"] || {}); Module["kize"] = kize;',
+    // platform.hold: why the frame loop holds now (platform.hold.pointer: the pointer lock the game
+    // asked for was lost; platform.hold.context: the WebGL context is lost). The frame wait waits
+    // while any is true, and no game time passes meanwhile.
+    $platform: { hold: {} },
+    $platform__postset: 'Object.assign(platform, Module["platform"] || {}); Module["platform"] = platform;',
+    // The event listeners a device adds, kept so that closing it removes every one:
+    // listen(target, type, fn, options) adds one, removeAll() takes them all away.
+    $platformListeners: function() {
+        const kept = [];
+        return {
+            listen: function(target, type, fn, options) {
+                target.addEventListener(type, fn, options);
+                kept.push([target, type, fn, options]);
+            },
+            removeAll: function() {
+                kept.forEach(function(l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+                kept.length = 0;
+            },
+        };
+    },
     // A layer over the canvas that says why the game holds (the pause, a graphics reset): hidden
     // until shown, then over the canvas wherever the page scrolls or resizes it. `listen` keeps the
     // listeners for the device's removal; `css` adds the layer's own look.
-    $kizeLayer: function(canvas, listen, className, text, css) {
+    $platformLayer: function(canvas, listen, className, text, css) {
         const element = document.createElement('div');
         element.className = className;
         element.textContent = text;
@@ -36,6 +51,6 @@ mergeInto(LibraryManager.library, {
     },
 
     // Linked into every page (DEFAULT_LIBRARY_FUNCS_TO_INCLUDE), so the object is always there.
-    kize_state: function() {},
-    kize_state__deps: ['$kize'],
+    platform_state: function() {},
+    platform_state__deps: ['$platform'],
 });
