@@ -52,7 +52,7 @@ window.kizeWorkerAsked = [];
 if (navigator.serviceWorker) {
   const register = navigator.serviceWorker.register;
   navigator.serviceWorker.register = function() {
-    const t = (window.Module && Module.kize && Module.kize.test) || {};
+    const t = (window.Module && Module.platform && Module.platform.test) || {};
     window.kizeWorkerAsked.push(typeof t.drawn === 'number' ? t.drawn : null);
     return register.apply(this, arguments);
   };

@@ -28,6 +28,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.remote.command import Command
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +39,10 @@ PAGE_FILES = ['index.html', 'controls.js', 'fullscreen.js', 'offline.js', 'page.
 
 WINDOW = (1000, 700)
 HANG_GUARD_SECONDS = 120  # generous: the machine is shared and SwiftShader renders on the CPU
+# A driver call that never answers (seen once, on a machine at load 15) fails after the hang guard
+# instead of holding the test until ctest kills it: a script's own timeout is the hang guard, so
+# no call that works waits this long.
+RemoteConnection.set_timeout(2 * HANG_GUARD_SECONDS)
 CHROMIUM_FLAGS = [
     '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     f'--window-size={WINDOW[0]},{WINDOW[1]}', '--disable-background-timer-throttling', '--mute-audio',

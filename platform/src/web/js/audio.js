@@ -157,7 +157,7 @@ mergeInto(LibraryManager.library, {
         } else if (when === 1) {
             soon();
         } else {
-            // Chained to the page's own handler (index.html), which still runs first.
+            // Chained to the page's own handler, which still runs first.
             const page = Module.onFirstFrame;
             let seen = false;
             Module.onFirstFrame = function() {

@@ -1,6 +1,6 @@
 // The back end's one state object in the page: `platform` here, `Module.platform` to the page and
 // its tests. Each device keeps its part under its own key (platform.input, platform.audio, ...); a
-// page opened with ?test puts platform.test there before the game starts (index.html).
+// page opened with ?test puts platform.test there before the game starts (in its own script).
 // Every library file here names '$platform' in the __deps of a function that uses it.
 mergeInto(LibraryManager.library, {
     // platform.hold: why the frame loop holds now (platform.hold.pointer: the pointer lock the game

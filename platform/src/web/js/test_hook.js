@@ -1,5 +1,5 @@
 // The page's test hook, platform.test: a page opened with ?test creates it before the game starts
-// (index.html); without it every function here returns at once and nothing is exposed. Tests read
+// (in its own script); without it every function here returns at once and nothing is exposed. Tests read
 // from it the state the game used (frame number, frame time, keys down, mouse position, pads, touch
 // points, sounds scheduled or dropped, pointer lock, the audio's state) and the pixels of a frame
 // the game drew (the next one, or the ones numbered in grabAt), so they never guess from the clock.
