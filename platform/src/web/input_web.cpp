@@ -8,7 +8,7 @@
 // the game: the frame wait holds (kize.hold.pointer) under a "click to resume" layer over the
 // canvas, until a click takes the lock again; TakeWasPaused tells the poll that the time held is
 // not to be played. Touch play has no lock, so nothing pauses it.
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 #include <cstdio>
@@ -168,8 +168,6 @@ void RemoveInput() { kize_input_remove(); }
 bool TakeWasPaused() { return kize_input_take_was_paused() != 0; }
 
 void PollInput() {
-    input::BeginPoll();
-    touch::BeginPoll();
     const int n = kize_input_take_events(events, kMaxEvents);
     for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
 }
