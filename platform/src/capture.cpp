@@ -1,7 +1,7 @@
 // Screenshots, the same on every back end: the frame is read and encoded here, for the capture
 // keys (sdl/capture_sdl.cpp, web/capture_web.cpp) and TakeScreenshot; the back end keeps the PNG
 // (a file on the desktop, a browser download in a page).
-#include "backend.h"
+#include "contract/backend.h"
 #include "internal.h"
 
 namespace capture {

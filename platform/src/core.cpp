@@ -1,7 +1,7 @@
 // The frame sequence, the same on every back end: InitWindow, EndDrawing and CloseWindow, and the
-// window's state as raylib reports it. Each step is a back-end verb (backend.h); frame timing is
-// timing.cpp's.
-#include "backend.h"
+// window's state as raylib reports it. Each step is a back-end verb (contract/backend.h); frame
+// timing is timing.cpp's.
+#include "contract/backend.h"
 #include "internal.h"
 
 #include <ctime>
@@ -157,6 +157,11 @@ void EndDrawing(void) {
     timing::EndFrame();
     batch::UploadOneLate();  // the frame is shown: a picture not yet in GL goes up now
     state.resized = false;
+    // Every device's poll begins here, once, whatever the back end's Poll then does (wait while
+    // the window is minimized, apply a page's queued events): what it feeds is this poll's.
+    input::BeginPoll();
+    gamepad::BeginPoll();
+    touch::BeginPoll();
     const bool closeAsked = backend::Poll((state.flags & FLAG_WINDOW_ALWAYS_RUN) == 0);
     state.shouldClose = closeAsked || (backend::kExitKeyQuits && input::ExitRequested());
     backend::CaptureAfterPoll();

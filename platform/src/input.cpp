@@ -1,6 +1,6 @@
-// Keyboard and mouse state and raylib's polling model, the same on every back end. A back end
-// empties the queues with input::BeginPoll in EndDrawing, then feeds what its events say through
-// input::KeyDown, KeyUp, ButtonChange, MouseMoved and Wheel (declared in internal.h).
+// Keyboard and mouse state and raylib's polling model, the same on every back end. EndDrawing
+// empties the queues with input::BeginPoll, then the back end's poll feeds what its events say
+// through input::KeyDown, KeyUp, ButtonChange, MouseMoved and Wheel (declared in contract/shared.h).
 #include "internal.h"
 #include "latch.h"
 

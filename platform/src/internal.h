@@ -1,9 +1,10 @@
 // Interfaces between the shared modules of the platform layer (platform/src/*.cpp), beyond what
-// the back ends may call too (part 2 of backend.h, included here). Never included by users of
-// raylib.h.
+// the back ends may call too (contract/shared.h, included here with the rest of the contract).
+// Never included by users of raylib.h, nor by a back end: its files cannot see this folder.
 #pragma once
 
-#include "backend.h"
+#include "contract/backend.h"
+#include "contract/shared.h"
 #include "raylib.h"
 
 #include <cstddef>
@@ -75,17 +76,25 @@ void EndFrame();    // EndDrawing, after the present: draw time, the back end's 
 // Keyboard and mouse state and the polling model (input.cpp).
 namespace input {
 void Reset();          // all state to zero (InitWindow)
+void BeginPoll();      // EndDrawing, before the back end's Poll: empty the queues, previous <- current
 bool ExitRequested();  // the exit key went down during this poll
 }  // namespace input
 
-// The contract's symbols, every one referenced (contract.cpp): how many.
+// Gamepads (gamepad.cpp).
+namespace gamepad {
+void BeginPoll();  // EndDrawing, before the back end's Poll: previous <- current
+}  // namespace gamepad
+
+// The contract's symbols, every one referenced (contract.cpp, which the build makes from
+// contract/backend.h): how many.
 namespace contract {
 int Count();
 }  // namespace contract
 
 // Touch points (touch.cpp).
 namespace touch {
-void Reset();  // no point down (InitWindow)
+void Reset();      // no point down (InitWindow)
+void BeginPoll();  // EndDrawing, before the back end's Poll: a point lifted in the poll that put it down goes now
 }  // namespace touch
 
 // The default font (text.cpp).

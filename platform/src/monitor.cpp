@@ -1,6 +1,7 @@
 // Monitors, the window's place and size, and the display's scale: raylib's functions over the back
 // end's verbs. Before InitWindow, and after CloseWindow, there is no window to ask about.
-#include "backend.h"
+#include "contract/backend.h"
+#include "contract/shared.h"
 
 namespace {
 

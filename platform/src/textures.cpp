@@ -1,5 +1,5 @@
 // Images (CPU, work without a window) and textures (GPU) with raylib 5.0's conversions and logs.
-#include "backend.h"
+#include "contract/backend.h"
 #include "internal.h"
 #include "pixel.h"
 

@@ -1,7 +1,7 @@
 // raylib's frame bookkeeping, the same on every back end: update time (BeginDrawing to
 // EndDrawing's start), draw time, the wait after it, GetFrameTime and GetFPS. The back end
 // supplies the clock (backend::Clock) and the way it waits or yields for the next frame.
-#include "backend.h"
+#include "contract/backend.h"
 #include "internal.h"
 
 #include <cmath>

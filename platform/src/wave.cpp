@@ -1,6 +1,6 @@
 // Waves, the same on every back end: LoadWaveFromMemory (the back end decodes the MP3),
 // UnloadWave, and what raylib 5.0 asks of a wave before it makes a Sound of it.
-#include "backend.h"
+#include "contract/backend.h"
 #include "internal.h"
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The null back end has no sound card: raylib's behaviour without one. The device never starts,
 // sounds are not made (with raylib's own lines saying why), and every call is a quiet no-op.
 #include "backend.h"
+#include "shared.h"
 
 extern "C" {
 

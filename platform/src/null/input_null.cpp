@@ -1,6 +1,7 @@
 // The null back end's pointer and pads: no pointer to move or capture, no pad ever connects; the
 // shared state still records what the program asked for, as on a desktop.
 #include "backend.h"
+#include "shared.h"
 
 namespace {
 // raylib centres the pointer when it is captured or let go.

@@ -3,6 +3,7 @@
 // machine, so every frame lasts exactly its target and a program's time is the same on any machine.
 // Tests of what needs no pixels run on it without an X server.
 #include "backend.h"
+#include "shared.h"
 
 namespace {
 
@@ -41,9 +42,6 @@ bool WaitForFrame(double target, double elapsed) {
 }
 
 bool Poll(bool) {
-    input::BeginPoll();
-    gamepad::BeginPoll();
-    touch::BeginPoll();
     if (state.askedWidth > 0) core::Resized(state.askedWidth, state.askedHeight, state.askedWidth, state.askedHeight);
     state.askedWidth = state.askedHeight = 0;
     return false;

@@ -1,5 +1,5 @@
 // Audio device and sounds on SDL2's audio subsystem, with our own mixer in the device callback.
-#include "internal.h"
+#include "shared.h"
 #include "sdl.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 // left Ctrl+F12 animated GIFs (giflib); and where TakeScreenshot's file goes. The frame is read
 // and encoded by capture.cpp.
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 #include "os.h"
 
 #include <gif_lib.h>

@@ -1,6 +1,6 @@
 // The desktop's gamepads: SDL's game-controller layer (which knows controllers by SDL's mapping
 // database) mapped to raylib's buttons and axes, fed to the shared pad state (gamepad.cpp).
-#include "internal.h"
+#include "shared.h"
 #include "sdl.h"
 
 #include <SDL.h>
@@ -171,7 +171,6 @@ void StopGamepads() {
 
 void PollGamepads() {
     if (state.wanted) Start();
-    gamepad::BeginPoll();
 }
 
 void HandleGamepadEvent(const SDL_Event &e) {

@@ -1,6 +1,6 @@
 // Desktop keyboard and mouse: SDL events translated to raylib's keys and buttons and fed to the
 // shared state (input.cpp); the cursor through SDL. Gamepads: gamepad_sdl.cpp.
-#include "internal.h"
+#include "shared.h"
 #include "sdl.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // MP3 decoding from memory with libmpg123, for LoadWaveFromMemory (wave.cpp).
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 
 #include <mpg123.h>
 

@@ -1,4 +1,4 @@
-// Started with a standard descriptor closed (`kize >&-`), the next file or socket opened would
+// Started with a standard descriptor closed (`program >&-`), the next file or socket opened would
 // take its number: the X connection would become stdout and the log would be written into it.
 // So, before anything else runs, each closed one of 0-2 is opened on /dev/null.
 #include "os.h"

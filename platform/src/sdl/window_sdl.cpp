@@ -1,7 +1,7 @@
 // The desktop's window, GL context, event poll, frame wait and clock, on SDL2: the back-end
 // verbs the frame sequence (core.cpp) calls.
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 #include "os.h"
 #include "sdl.h"
 
@@ -198,7 +198,6 @@ bool WaitForFrame(double target, double elapsed) {
 }
 
 bool Poll(bool pause) {
-    input::BeginPoll();
     sdl::PollGamepads();
     bool closeRequest = false;
     SDL_Event event;

@@ -4,7 +4,7 @@
 // MP3 the browser is still decoding (mp3_browser.cpp) plays from its start once decoded. What a
 // program reads is as if the device were opened here: browsers keep audio silent until the first
 // key, click or tap anyway.
-#include "internal.h"
+#include "shared.h"
 
 #include <cstdlib>
 #include <new>

@@ -4,7 +4,7 @@
 // The picture is read while the frame is still being drawn: once the browser has shown it, the
 // canvas is cleared, so a key polled after one frame saves the next frame drawn.
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 #include <cstdio>

@@ -9,7 +9,7 @@
 // The sampling is the page's (js/gamepads.js). The touch's virtual pad (js/touch.js) is sampled
 // with the browser's pads while connected, under a browser index of its own; it keeps each press
 // until sampled.
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 // The page's side (js/gamepads.js).
@@ -147,7 +147,6 @@ void StopGamepads() {
 }
 
 void PollGamepads() {
-    gamepad::BeginPoll();
     if (!state.started) return;
     // Everything queued since the last poll, however much: a dropped release would hold a button.
     for (bool first = true;; first = false) {

@@ -1,5 +1,5 @@
 // Keyboard and mouse in a page: listeners on the page (js/input.js) queue events, EndDrawing
-// applies them all at once to the shared state (input.cpp: input::BeginPoll, then each event).
+// applies them all at once to the shared state, after the frame sequence began the poll.
 // Browser rules decided there: Escape is the browser's (it frees the pointer) and never reaches
 // the game; the pointer is locked for DisableCursor and a click on the canvas locks it again;
 // losing focus releases every key, button and touch point (their release would go to another
@@ -8,7 +8,7 @@
 // the game: the frame wait holds (platform.hold.pointer) under a "click to resume" layer over the
 // canvas, until a click takes the lock again; TakeWasPaused tells the poll that the time held is
 // not to be played. Touch play has no lock, so nothing pauses it.
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 #include <cstdio>
@@ -168,8 +168,6 @@ void RemoveInput() { platform_input_remove(); }
 bool TakeWasPaused() { return platform_input_take_was_paused() != 0; }
 
 void PollInput() {
-    input::BeginPoll();
-    touch::BeginPoll();
     const int n = platform_input_take_events(events, kMaxEvents);
     for (int i = 0; i < n; i++) Apply(events + i * kEventFields);
 }

@@ -4,7 +4,7 @@
 // true shape at once, its data silent (the samples go straight to the sound made of it). Any other
 // MP3 is decoded before the call returns (awaited through ASYNCIFY).
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 
 #include <emscripten.h>
 

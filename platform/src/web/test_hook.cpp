@@ -2,7 +2,7 @@
 // page opened with ?test creates it before the game starts; without it every function here returns
 // at once and nothing is exposed. This side gathers what the frame's code reads (keys down, the
 // mouse, pads, touch points) for the page to show the tests.
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 // The page's side (js/test_hook.js); ints and floats are passed as arrays of int32 and float32.

@@ -2,7 +2,7 @@
 // and end with the keys and the mouse (input_web.cpp's queue), which reach touch:: in the poll;
 // they also give a page that draws its own touch controls a virtual standard pad and a look
 // movement (platform.touch). The contract is platform/touch.md.
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 extern "C" {

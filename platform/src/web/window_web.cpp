@@ -5,7 +5,7 @@
 // background, memory running short): the frame wait holds until the browser gives it back, and
 // the poll then has every GL object made again (batch::Restore) before play goes on.
 #include "backend.h"
-#include "internal.h"
+#include "shared.h"
 #include "web.h"
 
 #include <emscripten.h>

@@ -337,6 +337,36 @@ TEST_F(Gamepad, PadsAndMappingsFromBeforeTheWindowOpensAreThereFromTheFirstFrame
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
+// A button already held when the pad is found reads pressed for one frame, as any press: the
+// same for a pad there before the window opens (found at the first poll) and one plugged in later.
+TEST_F(Gamepad, AButtonHeldAsThePadIsFoundIsPressedOnce) {
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "there at start" : "plugged in while running");
+        if (atStart) CloseWindow();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);  // the test's own hold on the pads
+        {
+            VirtualPad pad("KIZE Held Pad");
+            ASSERT_TRUE(pad.Plugged());
+            pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+            Deliver();
+            if (atStart) {
+                InitWindow(320, 240, "KIZE gamepad");
+                ASSERT_TRUE(IsWindowReady());
+            }
+            Frame();
+            ASSERT_TRUE(IsGamepadAvailable(0));
+            EXPECT_TRUE(IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN));
+            EXPECT_TRUE(IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN));
+            Frame();
+            EXPECT_TRUE(IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN));
+            EXPECT_FALSE(IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) << "pressed for one frame only";
+        }
+        Frame();
+        EXPECT_FALSE(IsGamepadAvailable(0));
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -1,21 +1,18 @@
 # Links the shared modules without a back end and checks that the linker names every symbol of
-# the contract (the list referenced in src/contract.cpp) as missing: a back end that lacks one
-# fails its link with a message that names it.
-#   cmake -DBUILD_DIR=... -DCONTRACT=.../contract.cpp -P missing_piece.cmake
+# the contract (every declaration of src/contract/backend.h) as missing: a back end that lacks
+# one fails its link with a message that names it.
+#   cmake -DBUILD_DIR=... -DHEADER=.../backend.h -DCONTRACT_MODULE=.../Contract.cmake -P missing_piece.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CONTRACT_MODULE})
+platform_contract_symbols(${HEADER} symbols kinds)
+
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target platform_without_backend
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)
     message(FATAL_ERROR "a program with no back end linked")
 endif()
-file(READ ${CONTRACT} contract)
-string(REGEX MATCHALL "&(backend::)?[A-Za-z0-9]+\\)?" symbols "${contract}")
-list(LENGTH symbols count)
-if(count LESS 30)
-    message(FATAL_ERROR "only ${count} symbols found in ${CONTRACT}")
-endif()
 set(unnamed)
-foreach(symbol ${symbols})
-    string(REGEX REPLACE "^&|\\)$" "" name "${symbol}")
+foreach(name ${symbols})
     string(FIND "${out}${err}" "undefined reference to `${name}" at)
     if(at EQUAL -1)
         list(APPEND unnamed ${name})
@@ -24,4 +21,5 @@ endforeach()
 if(unnamed)
     message(FATAL_ERROR "the link did not name: ${unnamed}\n${out}${err}")
 endif()
+list(LENGTH symbols count)
 message(STATUS "the link failed naming all ${count} symbols of the contract")

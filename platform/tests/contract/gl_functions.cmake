@@ -1,0 +1,68 @@
+# The GL functions the renderer calls are listed once (src/contract/gl_functions.h): batch.cpp and
+# gl_flavour.h name exactly those, and a back end's gl.h without one fails the build of
+# gl_check.cpp, naming it (shown on the null back end's gl.h with a function taken out).
+#   cmake -DSOURCE_DIR=platform/src -DCXX=c++ -DINCLUDE_DIR=platform/include -DWORK=dir -P gl_functions.cmake
+cmake_minimum_required(VERSION 3.25)
+set(failures)
+
+file(READ ${SOURCE_DIR}/contract/gl_functions.h list_text)
+string(REGEX MATCHALL "X\\((gl[A-Za-z0-9_]*)\\)" listed "${list_text}")
+list(TRANSFORM listed REPLACE "^X\\((.*)\\)$" "\\1")
+list(LENGTH listed count)
+if(count LESS 10)
+    message(FATAL_ERROR "only ${count} functions read from gl_functions.h")
+endif()
+
+# Every gl* name the renderer's code says, comments aside.
+set(used)
+foreach(file batch.cpp contract/gl_flavour.h)
+    file(READ ${SOURCE_DIR}/${file} code)
+    string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" code "${code}")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]gl[A-Z][A-Za-z0-9_]*" names "${code}")
+    list(TRANSFORM names REPLACE "^[^g]" "")
+    list(APPEND used ${names})
+endforeach()
+list(REMOVE_DUPLICATES used)
+foreach(name ${used})
+    if(NOT name IN_LIST listed)
+        list(APPEND failures "the renderer calls ${name}, which gl_functions.h does not list")
+    endif()
+endforeach()
+foreach(name ${listed})
+    if(NOT name IN_LIST used)
+        list(APPEND failures "gl_functions.h lists ${name}, which the renderer does not call")
+    endif()
+endforeach()
+
+# gl_check.cpp against the null back end's gl.h as it is, then without its first and last function.
+file(READ ${SOURCE_DIR}/null/gl.h null_gl)
+list(GET listed 0 first)
+list(GET listed -1 last)
+foreach(missing none ${first} ${last})
+    set(dir ${WORK}/without_${missing})
+    file(MAKE_DIRECTORY ${dir})
+    string(REGEX REPLACE "\ninline [^\n]* ${missing}\\([^\n]*" "\n" gl "${null_gl}")
+    if(NOT missing STREQUAL "none" AND gl STREQUAL null_gl)
+        message(FATAL_ERROR "${missing} not found in null/gl.h")
+    endif()
+    file(WRITE ${dir}/gl.h "${gl}")
+    execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${dir} -I${SOURCE_DIR}/contract -I${INCLUDE_DIR}
+                            ${SOURCE_DIR}/gl_check.cpp
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(missing STREQUAL "none")
+        if(NOT status EQUAL 0)
+            list(APPEND failures "gl_check.cpp does not compile with the null back end's gl.h:\n${err}")
+        endif()
+    elseif(status EQUAL 0)
+        list(APPEND failures "gl_check.cpp compiled with a gl.h without ${missing}")
+    elseif(NOT err MATCHES "${missing}[^ \n]* was not declared")
+        list(APPEND failures "without ${missing}, the error does not name it:\n${err}")
+    endif()
+endforeach()
+
+if(failures)
+    string(REPLACE ";" "\n" failures "${failures}")
+    message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "the renderer calls the ${count} functions gl_functions.h lists; a gl.h without one fails the build")
