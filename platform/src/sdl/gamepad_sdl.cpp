@@ -169,7 +169,7 @@ void StopGamepads() {
     state.open = false;
 }
 
-void PollGamepads() {
+void OpenWantedGamepads() {
     if (state.wanted) Start();
 }
 

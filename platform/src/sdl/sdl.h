@@ -23,7 +23,7 @@ float PixelsPerUnit();
 void HandleInputEvent(const SDL_Event &event);
 void StartGamepads();  // with the window: pads are taken from the first poll on
 void StopGamepads();
-void PollGamepads();  // at the start of each poll, before the events
+void OpenWantedGamepads();  // at the start of each poll, before the events: opens the controllers once asked for
 void HandleGamepadEvent(const SDL_Event &event);
 
 void StopAudio();  // closes the device and ends its thread; sounds stay loaded but silent (audio_sdl.cpp)

@@ -198,7 +198,7 @@ bool WaitForFrame(double target, double elapsed) {
 }
 
 bool Poll(bool pause) {
-    sdl::PollGamepads();
+    sdl::OpenWantedGamepads();
     bool closeRequest = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, closeRequest);
