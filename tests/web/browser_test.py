@@ -365,27 +365,29 @@ class Page(PageCase):
     def fullscreen(self):
         return self.b.js('return document.fullscreenElement === document.getElementById("game")')
 
+    def wait_for_fullscreen(self, on, when):
+        """The page is fullscreen or not, and the game's flag (IsWindowState) says the same."""
+        state = 'fullscreen' if on else 'not fullscreen'
+        self.b.wait_for(self.fullscreen, lambda v: v == on, f'{when}: the page is not {state}')
+        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: bool(v) == on,
+                        f'{when}: the page is {state}, the game does not know it')
+
     def test_the_fullscreen_state_follows_the_browser_leaving_it(self):
         self.b.tap('f11')
-        self.b.wait_for(self.fullscreen, bool, 'F11 did not go fullscreen')
-        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game does not know it is fullscreen')
+        self.wait_for_fullscreen(True, 'F11')
         # The browser leaves fullscreen by itself (its Escape): the game hears of it.
         self.b.js('return document.exitFullscreen()')
-        self.b.wait_for(self.fullscreen, lambda v: not v, 'the page stayed fullscreen')
-        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game still thinks it is fullscreen')
+        self.wait_for_fullscreen(False, "the browser's own exit")
         # So the next F11 goes fullscreen again, and the one after leaves it.
         self.b.tap('f11')
-        self.b.wait_for(self.fullscreen, bool, 'F11 did not go fullscreen again')
-        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game does not know it is fullscreen again')
+        self.wait_for_fullscreen(True, 'F11 again')
         self.b.tap('f11')
-        self.b.wait_for(self.fullscreen, lambda v: not v, 'F11 did not leave fullscreen')
-        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game thinks it is still fullscreen')
+        self.wait_for_fullscreen(False, 'F11 a third time')
         # The page's own button is fullscreen too, as far as the game can tell.
         self.b.click_at(*self.b.element_point('#fullscreen'))
-        self.b.wait_for(self.fullscreen, bool, 'the button did not go fullscreen')
-        self.b.wait_for(lambda: self.b.hook('borderless'), bool, 'the game did not hear of the button')
+        self.wait_for_fullscreen(True, 'the fullscreen button')
         self.b.js('return document.exitFullscreen()')
-        self.b.wait_for(lambda: self.b.hook('borderless'), lambda v: not v, 'the game did not hear of the exit')
+        self.wait_for_fullscreen(False, "the browser's exit after the button")
 
     @chromium_only('WebKitWebDriver opens no second tab to hide the page')
     def test_a_hidden_page_pauses_and_its_first_frame_back_is_ordinary(self):

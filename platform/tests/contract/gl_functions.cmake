@@ -3,6 +3,7 @@
 # gl_check.cpp, naming it (shown on the null back end's gl.h with a function taken out).
 #   cmake -DSOURCE_DIR=platform/src -DCXX=c++ -DINCLUDE_DIR=platform/include -DWORK=dir -P gl_functions.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/failures.cmake)
 set(failures)
 
 file(READ ${SOURCE_DIR}/contract/gl_functions.h list_text)
@@ -61,8 +62,5 @@ foreach(missing none ${first} ${last})
     endif()
 endforeach()
 
-if(failures)
-    string(REPLACE ";" "\n" failures "${failures}")
-    message(FATAL_ERROR "${failures}")
-endif()
+report_failures("${failures}")
 message(STATUS "the renderer calls the ${count} functions gl_functions.h lists; a gl.h without one fails the build")

@@ -3,6 +3,7 @@
 # module's internals does not compile, while one that keeps to the contract does.
 #   cmake -DSOURCE_DIR=platform/src -DCXX=c++ -DINCLUDES="a|b" -DWORK=dir -P headers.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/failures.cmake)
 set(failures)
 
 # The shared modules' private headers: whatever of src/ is not a module.
@@ -81,9 +82,6 @@ foreach(name ${case_names})
     endif()
 endforeach()
 
-if(failures)
-    string(REPLACE ";" "\n" failures "${failures}")
-    message(FATAL_ERROR "${failures}")
-endif()
+report_failures("${failures}")
 list(LENGTH case_names cases)
 message(STATUS "${count} back-end files include only the contract; ${cases} scratch files compiled as expected")

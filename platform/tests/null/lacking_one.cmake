@@ -5,6 +5,7 @@
 #   cmake -DHEADER=.../backend.h -DCONTRACT_MODULE=.../Contract.cmake -DLIBRARY=libraylib_null.a
 #         -DMAIN=main.o -DCXX=c++ -DLINK_OPTIONS="a|b" -DNM=nm -DOBJCOPY=objcopy -DWORK=dir -P lacking_one.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/failures.cmake)
 include(${CONTRACT_MODULE})
 platform_contract_symbols(${HEADER} symbols kinds)
 string(REPLACE "|" ";" link_options "${LINK_OPTIONS}")
@@ -78,9 +79,6 @@ foreach(symbol ${symbols})
     endif()
 endforeach()
 file(REMOVE ${WORK}/lacking.a ${WORK}/program)
-if(failures)
-    string(REPLACE ";" "\n" failures "${failures}")
-    message(FATAL_ERROR "${failures}")
-endif()
+report_failures("${failures}")
 list(LENGTH symbols count)
 message(STATUS "a back end lacking any one of the ${count} symbols fails its link naming it")
