@@ -67,6 +67,8 @@ test=(
     webkit2gtk-driver
     # qemu runs the arm64 build's game
     qemu-user-static
+    # the compiler cache of the suite's ordinary builds (scripts/lib/compiler-cache.sh)
+    ccache
 )
 bench=(
     xvfb xauth

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built by CPack, checked by lintian as Debian checks its
-# own, installed with apt into a fresh minimal Debian root, started there by a player under X as
-# the desktop entry starts it until the title screen shows, then removed again.
-#   clean_root.sh <build dir> <work dir> <title_check program>
+# The Debian package as a user meets it: the release package (scripts/package.sh), checked by
+# lintian as Debian checks its own, installed with apt into a fresh minimal Debian root, started
+# there by a player under X as the desktop entry starts it until the title screen shows, then
+# removed again.
+#   clean_root.sh <folder of the .deb> <work dir> <title_check program>
 # Environment: KIZE_VERSION and KIZE_APP_ID (from CMake), DISPLAY (an X server whose socket is in
 # /tmp/.X11-unix), KIZE_DEBIAN_MIRROR (default http://deb.debian.org/debian).
 #
-# The root is made by debootstrap (minbase) and removed afterwards: nothing is cached. The game in
-# the root talks to the caller's X server through its socket, bind-mounted into the root, so the
-# root gets only what the package itself pulls in. Making a root needs root privileges; without
+# The root is a copy of a minimal Debian root (debootstrap minbase) kept once per machine and
+# keyed by the index it was made from (debian_root.sh); the copy is removed afterwards, and the
+# packages apt downloaded into it are kept beside the root for the next copy. The game in the root
+# talks to the caller's X server through its socket, bind-mounted into the root, so the root gets
+# only what the package itself pulls in. Making a root needs root privileges; without
 # them only the package's fields, contents, dependencies, lintian's verdict and the manual page
 # are checked, the script says so, and it exits 77 (reported by CTest as skipped, never as passed).
 set -euo pipefail
 
-build=$(realpath "$1")
+packages=$(realpath "$1")
 mkdir -p "$2"
 work=$(realpath "$2")
 title_check=$(realpath "$3")
@@ -26,16 +29,13 @@ phase() { echo "== $(($(date +%s) - started)) s: $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # --- the package: file name, fields, contents, dependencies -------------------------------------
-phase "building the package with CPack"
-rm -rf "$work/pkg"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+arch=$(dpkg --print-architecture)
 shopt -s nullglob
-debs=("$work"/pkg/*.deb)
+debs=("$packages"/*_"$arch".deb)
 shopt -u nullglob
 [ ${#debs[@]} -eq 1 ] || fail "expected one .deb, found: ${debs[*]:-none}"
 deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
-arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "kize_${KIZE_VERSION}_${arch}.deb" ] || fail "package file named $(basename "$deb")"
 [ "$(field Package)" = kize ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$KIZE_VERSION" ] || fail "Version: $(field Version), not $KIZE_VERSION"
@@ -89,7 +89,7 @@ game=""
 # Unmounts what this script mounts in the root, then removes the root, but only once nothing is
 # mounted inside it any more (an earlier run that was killed may have left its mounts).
 remove_root() {
-    for m in tmp/.X11-unix proc dev; do
+    for m in tmp/.X11-unix var/cache/apt/archives proc dev; do
         if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
     done
     if findmnt -rn -o TARGET | grep -q "^$root/"; then
@@ -106,15 +106,10 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 remove_root || fail "cannot clear the old root"
 
-phase "making a fresh root: debootstrap --variant=minbase $suite from $mirror"
-made=0
-for attempt in 1 2; do
-    if debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then made=1; break; fi
-    echo "debootstrap attempt $attempt failed:" >&2
-    tail -n 5 "$work/debootstrap.log" >&2
-    remove_root || fail "cannot clear the failed root"
-done
-[ $made -eq 1 ] || fail "no fresh Debian root could be made (see $work/debootstrap.log)"
+phase "a fresh root: a copy of the kept debootstrap --variant=minbase $suite root from $mirror"
+kept=$(bash "$(dirname "$0")/debian_root.sh" "$suite" "$mirror") || fail "no Debian root could be made"
+cp -a "$kept/root" "$root"
+mount --bind "$kept/archives" "$root/var/cache/apt/archives"
 mount --bind /dev "$root/dev"
 mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"

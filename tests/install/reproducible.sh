@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# Both Debian packages are reproducible: built from two clean clones of this commit in two
-# folders (scripts/package.sh, then --arch arm64), they are the same bytes.
-#   reproducible.sh SOURCE_DIR WORK_DIR
+# Both Debian packages are reproducible: the suite's own packages (scripts/package.sh in its build
+# tree, and the arm64 build's) and the packages built again from a clean copy of the same tree in
+# another, deeper folder are the same bytes. Neither side goes through a compiler cache.
+#   reproducible.sh SOURCE_DIR AMD64_DEB_DIR ARM64_DEB_DIR WORK_DIR
 set -euo pipefail
-source_dir="$1" work="$2"
+source_dir="$1" amd64_dir="$2" arm64_dir="$3" work="$4"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-commit=$(git -C "$source_dir" rev-parse HEAD)
 rm -rf "$work"
-mkdir -p "$work"
-for clone in one "two/deeper"; do
-    git clone -q --no-local --no-checkout "$source_dir" "$work/$clone"
-    git -C "$work/$clone" checkout -q --detach "$commit"
-    (cd "$work/$clone" && scripts/package.sh && scripts/package.sh --arch arm64) >"$work/${clone%%/*}.log" 2>&1 ||
-        { tail -n 50 "$work/${clone%%/*}.log"; fail "the packages did not build in $work/$clone"; }
-done
+copy="$work/another/deeper/kize"
+mkdir -p "$copy"
+# The tree as the suite built it: every file git tracks, as it is now, and every new file it
+# would track; none of its build folders.
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+        if [ -e "$source_dir/$file" ] || [ -L "$source_dir/$file" ]; then printf '%s\0' "$file"; fi  # not deleted
+    done | (cd "$source_dir" && xargs -0 cp --parents -P -t "$copy") || fail "cannot copy the tree into $copy"
+(cd "$copy" && scripts/package.sh && scripts/package.sh --arch arm64) >"$work/build.log" 2>&1 ||
+    { tail -n 50 "$work/build.log"; fail "the packages did not build in $copy"; }
 for arch in amd64 arm64; do
-    a=$(sha256sum "$work"/one/build-package/kize_*_$arch.deb | cut -d' ' -f1)
-    b=$(sha256sum "$work"/two/deeper/build-package/kize_*_$arch.deb | cut -d' ' -f1)
+    dir="$amd64_dir"
+    [ $arch = arm64 ] && dir="$arm64_dir"
+    a=$(sha256sum "$dir"/kize_*_$arch.deb | cut -d' ' -f1)
+    b=$(sha256sum "$copy"/build-package/kize_*_$arch.deb | cut -d' ' -f1)
     echo "$arch: $a  $b"
     [ "$a" = "$b" ] || fail "the two $arch packages differ"
 done
