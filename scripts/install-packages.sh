@@ -63,6 +63,9 @@ test=(
     node-chalk node-strip-ansi node-text-table
     # the display's scale: X resources (xrdb), a Wayland compositor
     x11-xserver-utils weston
+    # libdecor's cairo plugin, which libdecor only recommends: the Wayland tests run the window
+    # with the decorations a player's desktop draws around it, not the bare one
+    libdecor-0-plugin-1-cairo
     # the page in WebKit, Safari's engine (WebKitGTK's WebDriver and its MiniBrowser)
     webkit2gtk-driver
     # qemu runs the arm64 build's game

@@ -3,17 +3,23 @@
 // pixels, so that F12 saves 800×450 at scale 1 and 1600×900 at scale 2, a key starts play, and
 // Escape quits with 0. EGL on Wayland does not promise to keep a buffer's contents once it is
 // shown, and F12 reads the frame after it is: a frame saved while the view turns is held against
-// what the compositor shows, so a stale picture cannot pass.
+// what the compositor shows, so a stale picture cannot pass. Weston, like GNOME, leaves the
+// window's decorations to the program: where libdecor's cairo plugin is installed, the game's
+// window is the decorated one a desktop player gets, drawn by that plugin.
 #include "frames.h"
 #include "game_process.h"
 #include "game_screen.h"
 #include "x_driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -77,6 +83,44 @@ bool Mostrada(const Picture &output, const Picture &picture) {
     return false;
 }
 
+std::string ReadFile(const std::filesystem::path &file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The memory map (/proc/<pid>/maps) of the game: this test's child running KIZE_BINARY.
+std::string GameMaps() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto &entry : fs::directory_iterator("/proc", ec)) {
+        const std::string pid = entry.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = ReadFile(entry.path() / "stat");  // pid (comm) state ppid ...
+        const auto paren = stat.rfind(')');
+        if (paren == std::string::npos) continue;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + paren + 1, " %*c %d", &ppid) != 1 || ppid != getpid()) continue;
+        if (fs::equivalent(entry.path() / "exe", KIZE_BINARY, ec)) return ReadFile(entry.path() / "maps");
+    }
+    return "";
+}
+
+// Where libdecor looks for its cairo plugin: LIBDECOR_PLUGIN_DIR, or by default its plugins-1
+// directory beside the libdecor the game mapped. Empty when the game did not load libdecor.
+std::filesystem::path CairoPlugin(const std::string &maps) {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    if (const char *env = std::getenv("LIBDECOR_PLUGIN_DIR")) {
+        dir = env;
+    } else {
+        const auto lib = maps.find("/libdecor-0.so");
+        if (lib == std::string::npos) return {};
+        const auto start = maps.rfind(' ', lib) + 1;
+        dir = fs::path(maps.substr(start, lib - start)) / "libdecor" / "plugins-1";
+    }
+    return fs::weakly_canonical(dir / "libdecor-cairo.so");  // as the kernel names a mapped file
+}
+
 }  // namespace
 
 TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
@@ -91,6 +135,14 @@ TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
         return output && LogoInteiro(*output, s);
     })) << game.Stdout()
         << game.Stderr();
+
+    // Decorated as on a desktop: the cairo plugin, where it is installed, is what draws them.
+    const std::string maps = GameMaps();
+    ASSERT_FALSE(maps.empty()) << "the game's process was not found";
+    const auto cairo = CairoPlugin(maps);
+    if (!cairo.empty() && std::filesystem::exists(cairo)) {
+        EXPECT_TRUE(maps.find(cairo.string()) != std::string::npos) << cairo << " is installed but not loaded";
+    }
 
     // The title, at the output's real pixels: every game pixel an exact s×s block.
     const auto titulo = game.Screenshot();  // F12, like any key, also starts play
