@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from browser import Browser, Server  # noqa: E402
+from browser import Chromium, Server  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
 KINDS = ('renderer', 'gpu', 'browser', 'other')
@@ -138,7 +138,7 @@ FLOOR_STEPS = [
 def first_frame_once(server, steps=STEPS):
     """One fresh browser (nothing cached, wasm compiled anew): the first frame's time and the
     time of each step, ms from navigation start."""
-    b = Browser()
+    b = Chromium()
     try:
         b.open(server.url)
         total = b.js('return Module.firstFrameAt')
@@ -254,7 +254,7 @@ COUNT_GL_CALLS = '''
 
 
 def pacing_once(server, frames, picture=None):
-    b = Browser()
+    b = Chromium()
     try:
         b.open(server.url)
         if picture:
