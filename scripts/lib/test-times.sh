@@ -24,11 +24,12 @@ run_pass() {
     echo "$name pass (ctest)|$(($(date +%s) - start))" >>"$_times_dir/steps"
     # Each test's lane, from the build's own lists.
     for lane in fast gui targets; do
-        ctest --test-dir "$build" -N -L "^$lane\$" | sed -n "s/^ *Test *#[0-9]*: \([^ ]*\).*$/\1 $lane/p"
+        ctest --test-dir "$build" -N -L "^$lane\$" | sed -n "s/^ *Test *#\([0-9]*\): .*$/\1 $lane/p"
     done >"$_times_dir/$name.lanes"
-    # "  12/326 Test  #40: name .......   Passed   12.34 sec" (or ***Failed, ***Skipped, ...)
-    sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\1 \2/p' "$_times_dir/$name.out" \
-        >"$_times_dir/$name.times"
+    # "  12/326 Test  #40: name .......   Passed   12.34 sec" (or ***Failed, ***Skipped, ...): the
+    # test's number, its time, its name (which may hold spaces)
+    sed -n 's/^ *[0-9]*\/[0-9]* Test *#\([0-9]*\): \(.*\) \.\.*.* \([0-9.]*\) sec$/\1 \3 \2/p' \
+        "$_times_dir/$name.out" >"$_times_dir/$name.times"
     echo "$name" >>"$_times_dir/passes"
     return $status
 }
@@ -46,7 +47,8 @@ print_times() {
              END { for (l in n) printf "  %-8s %4d tests %7.0f s\n", l, n[l], s[l] }' \
             "$_times_dir/$pass.lanes" "$_times_dir/$pass.times" | sort
         echo "-- $pass pass: the ten slowest tests"
-        awk 'NR == FNR { lane[$1] = $2; next } { printf "  %7.1f s  %-8s %s\n", $2, lane[$1], $1 }' \
+        awk 'NR == FNR { lane[$1] = $2; next } { n = $1; t = $2; $1 = $2 = ""; sub(/^ +/, "")
+                                                 printf "  %7.1f s  %-8s %s\n", t, lane[n], $0 }' \
             "$_times_dir/$pass.lanes" "$_times_dir/$pass.times" | sort -rn | head -n 10
     done <"$_times_dir/passes"
     echo "  the whole run: $total s ($((total / 60)) min $((total % 60)) s)"
