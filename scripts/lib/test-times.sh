@@ -49,7 +49,7 @@ print_times() {
         echo "-- $pass pass: the ten slowest tests"
         awk 'NR == FNR { lane[$1] = $2; next } { n = $1; t = $2; $1 = $2 = ""; sub(/^ +/, "")
                                                  printf "  %7.1f s  %-8s %s\n", t, lane[n], $0 }' \
-            "$_times_dir/$pass.lanes" "$_times_dir/$pass.times" | sort -rn | head -n 10
+            "$_times_dir/$pass.lanes" "$_times_dir/$pass.times" | sort -rn | sed -n 1,10p  # reads all: no broken pipe
     done <"$_times_dir/passes"
     echo "  the whole run: $total s ($((total / 60)) min $((total % 60)) s)"
 }
