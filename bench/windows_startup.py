@@ -15,8 +15,10 @@ linux, exe, prefix = sys.argv[1], sys.argv[2], sys.argv[3]
 runs = int(sys.argv[4]) if len(sys.argv) > 4 else 9
 env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=',
            SDL_AUDIODRIVER='dummy', LIBGL_ALWAYS_SOFTWARE='1')
+# Started to stay, before the prefix is made or updated on it. Where an earlier user of the
+# prefix (the Windows tests) left a server running, it refuses a second one: that one serves.
+subprocess.run(['wineserver', '-p'], env=env, stderr=subprocess.DEVNULL)
 subprocess.run(['wineboot', '--init'], env=env, check=True, capture_output=True)
-subprocess.run(['wineserver', '-p'], env=env, check=True)
 
 
 for name, command in (('Linux build', [linux]), ('Windows build under Wine', ['wine', exe])):
