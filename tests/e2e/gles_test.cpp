@@ -100,10 +100,10 @@ TEST(OpenGlEs, TheGamePlaysAndItsTitleIsOpenGl33s) {
 TEST(OpenGlEs, TitleAndPlayFrameAreOpenGl33sPixels) {
     Folder gl33, es;
     std::string log;
-    ASSERT_EQ(ktest::Shell("cd '" + gl33.path.string() + "' && " KIZE_RENDER_SCREENSHOTS " 2>&1", &log), 0) << log;
+    ASSERT_EQ(ktest::Shell("cd '" + gl33.path.string() + "' && " + KIZE_RENDER_SCREENSHOTS + " 2>&1", &log), 0) << log;
     ASSERT_EQ(log.find("OpenGL ES"), std::string::npos) << log;
     ASSERT_EQ(
-        ktest::Shell("cd '" + es.path.string() + "' && " + Shell(OldGl(true)) + KIZE_RENDER_SCREENSHOTS " 2>&1", &log),
+        ktest::Shell("cd '" + es.path.string() + "' && " + Shell(OldGl(true)) + KIZE_RENDER_SCREENSHOTS + " 2>&1", &log),
         0)
         << log;
     ASSERT_NE(log.find("    > API:      OpenGL ES 3.0"), std::string::npos) << log;

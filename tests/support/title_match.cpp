@@ -84,7 +84,7 @@ TitleMatch MatchTitleFrame(const Picture &shot, double boundSeconds) {
         return match;
     }
     const fs::path out = pattern;
-    std::string command = KIZE_TITLE_FRAME " '" + (out / "frame").string() + "'";
+    std::string command = std::string(KIZE_TITLE_FRAME) + " '" + (out / "frame").string() + "'";
     char number[32];
     for (float t : candidates) {
         std::snprintf(number, sizeof number, " %.9g", static_cast<double>(t));

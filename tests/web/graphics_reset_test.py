@@ -10,7 +10,8 @@ import time
 import unittest
 
 from browser import ServedPageCase, chromium_only
-from browser_test import CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, start_play, weapon_top
+from browser_test import (CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, skull, start_play,
+                          weapon_top)
 from interruptions_test import LIFE, WEAPON_AT_REST, skull_pixels
 
 LOST_TEXT = 'Graphics reset \u2014 restoring\u2026'
@@ -26,7 +27,9 @@ FRAME_STEP_PIXELS = 150  # and this many more, for frames before it in which not
 # units away, and walks at most 2.5 units a second to the 1.5 that touch. Slow frames (software GL
 # on a busy machine; in WebKit a frame kept whole may take a second) can spend that much play
 # before the frames compared are drawn: then a lost life or a skull upon the player may be the
-# game's, and a game that differs across the reset is played again from a fresh page.
+# game's, and a game that differs across the reset is played again from a fresh page. So is one in
+# which a skull rose into view in the first frame back: a new sprite there is play, not a fault (a
+# texture not made again blanks sprites, it draws none where there was none).
 PLAY_BEFORE_ANY_TOUCH = 2 + (30 - 1.5) / 2.5  # seconds
 ATTEMPTS = 3  # games at most
 
@@ -77,6 +80,26 @@ def differing(a, b, layout):
         if ra != rb:
             count += sum(1 for x in range(fx if y >= fy else a.width) if ra[4 * x:4 * x + 3] != rb[4 * x:4 * x + 3])
     return count
+
+
+def skull_spans(picture, layout):
+    """The game's x spans, 24 units apart at least, of the skull-coloured pixels about the horizon."""
+    xs = [x for x in range(0, 800, 2)
+          if any(skull(picture.at(*layout.at(x, y))) for y in range(60, 255, 2)
+                 if not (390 <= x <= 410 and 215 <= y <= 235))]  # not the crosshair
+    spans = []
+    for x in xs:
+        if spans and x - spans[-1][1] <= 24:
+            spans[-1][1] = x
+        else:
+            spans.append([x, x])
+    return spans
+
+
+def a_skull_rose(before, after, layout):
+    """Whether `after` shows skull sprites where `before` showed none: a skull that rose into view."""
+    old = skull_spans(before, layout)
+    return any(all(x1 < a - 24 or x0 > b + 24 for a, b in old) for x0, x1 in skull_spans(after, layout))
 
 
 def hud(picture, layout):
@@ -153,7 +176,8 @@ class GraphicsReset(ServedPageCase):
         """The frame after the hold shows what the last one before it did, one frame of play on,
         and used an ordinary frame time; the layer is gone. `played`: at most how many seconds of
         play came before the hold, if known. With `again`, returns False instead of failing on the
-        scene if a skull could have reached the player by the last frame compared."""
+        scene if a skull could have reached the player by the last frame compared, or rose into view
+        in the first frame back."""
         self.b.wait_for(self.kept, lambda k: last + 3 in k, 'play did not go on')
         away = time.monotonic() - held_from
         self.b.js('Module.platform.test.grabAt = [];')
@@ -162,17 +186,18 @@ class GraphicsReset(ServedPageCase):
         first_back = times[last - start]
         self.assertLess(first_back, away / 2, f'the first frame back counted the time held ({away:.1f} s)')
         late = played is not None and played + sum(times[last - start:last - start + 3]) >= PLAY_BEFORE_ANY_TOUCH
+        grabs = self.b.hook('grabs')
+        pictures = {f: self.b.picture(grabs[str(f)]) for f in range(max(start + 1, last - 8), last + 4)}
         try:
-            self.check_the_scene_went_on(start, last)
+            self.check_the_scene_went_on(pictures, last)
         except AssertionError:
-            if late and again:
+            before, after = pictures[last], pictures[last + 1]
+            if again and (late or a_skull_rose(before, after, Layout(before))):
                 return False
             raise
         return True
 
-    def check_the_scene_went_on(self, start, last):
-        grabs = self.b.hook('grabs')
-        pictures = {f: self.b.picture(grabs[str(f)]) for f in range(max(start + 1, last - 8), last + 4)}
+    def check_the_scene_went_on(self, pictures, last):
         before, after = pictures[last], pictures[last + 1]
         layout = Layout(before)
         self.assertEqual(before.at(*layout.at(400, 225)), CROSSHAIR, 'not playing before the loss')
