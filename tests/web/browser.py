@@ -26,6 +26,7 @@ import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.remote_connection import RemoteConnection
@@ -231,16 +232,30 @@ class Browser:
                 raise AssertionError(f'{what} (last seen: {value!r})')
             time.sleep(0.02)
 
+    def wait_in_page(self, setup, value, what):
+        """Runs `setup` in the page, then waits there, on the page's own timer, until the expression
+        `value` (of t, the test hook) is truthy, and returns it: one round trip to the browser where
+        wait_for makes one every few milliseconds, whose polling took the CPU the page needed on a
+        machine of two cores."""
+        try:
+            return self.driver.execute_async_script(setup + """
+                const done = arguments[arguments.length - 1];
+                (function check() {
+                    const t = Module.platform.test, v = (""" + value + """);
+                    if (v) done(v); else setTimeout(check, 10);
+                })();""")
+        except TimeoutException:
+            raise AssertionError(what) from None
+
     def frames(self, n):
         """Returns once the game has drawn n more frames."""
-        start = self.hook('frame')
-        self.wait_for(lambda: self.hook('frame'), lambda f: f >= start + n, f'{n} frames never came')
+        self.wait_in_page(f'const until = Module.platform.test.frame + {int(n)};', 't.frame >= until',
+                          f'{n} frames never came')
 
     def grab(self):
         """The next frame the game draws, read back from the drawing buffer before it is shown."""
-        self.js('Module.platform.test.grab = null; Module.platform.test.grabWanted = true;')
-        g = self.wait_for(lambda: self.hook('grab'), lambda g: g is not None, 'no frame was grabbed')
-        return self.picture(g)
+        return self.picture(self.wait_in_page('Module.platform.test.grab = null; Module.platform.test.grabWanted = true;',
+                                              't.grab', 'no frame was grabbed'))
 
     @staticmethod
     def picture(grab):
