@@ -260,7 +260,7 @@ def pacing_once(server, frames, picture=None):
         if picture:
             b.frames(30)
             b.driver.save_screenshot(picture)
-        wait_frames(b, 60)
+        wait_frames(b, min(60, frames))  # past the first frames' uploads; fewer in a run of a few frames (the suite's)
         root = b.driver.service.process.pid
         f0 = b.hook('frame')
         start = {k: b.hook(k) or 0 for k in ('busyMs', 'yieldMs')}
