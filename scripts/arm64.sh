@@ -26,11 +26,6 @@ build_dir="${build_dir:-$source_dir/build-arm64}"
 jobs=$(nproc)
 
 scripts/install-packages.sh arm64
-# A package is the bytes a player installs: never from a compiler cache.
-if [ "$package" = yes ]; then
-    source scripts/lib/compiler-cache.sh
-    compiler_cache_off
-fi
 
 # The archive's index, fetched into the machine's cache (a new index only when Debian published
 # one); its signed Release files, with the scripts that make the sysroot, key the sysroot.

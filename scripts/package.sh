@@ -8,7 +8,8 @@
 #                  cross-built by scripts/arm64.sh in build-package-arm64/; the .deb goes beside
 #                  the amd64 one in build-package/
 #   --build-dir    builds in DIR (and DIR-arm64) instead, as the tests do inside their own build tree
-# Never through a compiler cache: these are the bytes a player installs.
+# Through a compiler cache only where the caller set one up (the test suite, for its own package);
+# tests/install/reproducible.sh builds the same package again without one, and compares the bytes.
 set -euo pipefail
 arch=amd64
 build_dir=
@@ -22,8 +23,6 @@ while [ $# -gt 0 ]; do
 done
 cd "$(dirname "$0")/.."
 build_dir="${build_dir:-build-package}"
-source scripts/lib/compiler-cache.sh
-compiler_cache_off
 case "$arch" in
     amd64)
         scripts/install-packages.sh package

@@ -4,7 +4,8 @@
 # taken relative to the tree (CCACHE_BASEDIR) and the build folder is left out of the key
 # (CCACHE_NOHASHDIR), so two clones in two folders share their objects; a debugger then finds the
 # sources of whichever clone compiled them first.
-# The release builds that must be reproducible never use it: compiler_cache_off.
+# The builds that show the packages reproducible (tests/install/reproducible.sh) never use it:
+# compiler_cache_off.
 #   compiler_cache_on TREE    exports what every configure below starts with (where ccache is installed)
 #   compiler_cache_off        unsets it again, for a build that must come from the compiler alone
 compiler_cache_on() {

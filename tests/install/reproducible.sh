@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both Debian packages are reproducible: the suite's own packages (scripts/package.sh in its build
 # tree, and the arm64 build's) and the packages built again from a clean copy of the same tree in
-# another, deeper folder are the same bytes. Neither side goes through a compiler cache.
+# another, deeper folder are the same bytes. The suite's own may come through its compiler cache; these
+# are built by the compiler alone, so a cached object that differs from a compiled one shows too.
 #   reproducible.sh SOURCE_DIR AMD64_DEB_DIR ARM64_DEB_DIR WORK_DIR
 set -euo pipefail
 source_dir="$1" amd64_dir="$2" arm64_dir="$3" work="$4"
@@ -15,7 +16,8 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do
         if [ -e "$source_dir/$file" ] || [ -L "$source_dir/$file" ]; then printf '%s\0' "$file"; fi  # not deleted
     done | (cd "$source_dir" && xargs -0 cp --parents -P -t "$copy") || fail "cannot copy the tree into $copy"
-(cd "$copy" && scripts/package.sh && scripts/package.sh --arch arm64) >"$work/build.log" 2>&1 ||
+(cd "$copy" && source scripts/lib/compiler-cache.sh && compiler_cache_off &&
+    scripts/package.sh && scripts/package.sh --arch arm64) >"$work/build.log" 2>&1 ||
     { tail -n 50 "$work/build.log"; fail "the packages did not build in $copy"; }
 for arch in amd64 arm64; do
     dir="$amd64_dir"
