@@ -2,8 +2,9 @@
 frame step by step (and, from the test hook, what comes in the seconds after it: the audio context,
 the sounds decoded, the longest frame), and on the title screen the frames per second shown, frame
 pacing, and the browser's CPU split by process over a fixed number of frames. Also takes the page's
-picture for the README. Given two or more build folders it measures them in turn, run after run (ABAB…), so
-that a busy machine weighs on all of them alike, and prints the load average with each figure.
+picture for docs/browser.md (docs/web.png). Given two or more build folders it measures them in
+turn, run after run (ABAB…), so that a busy machine weighs on all of them alike, and prints the
+load average with each figure.
 With --floor, the floor is measured in turn with them: the same page with nothing of the game, its
 canvas given a WebGL 2 context with the game's attributes and cleared on every animation frame; its
 first frame and its CPU per frame are what any such page costs in this browser.

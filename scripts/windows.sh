@@ -25,7 +25,7 @@ source_dir="$PWD"
 build_dir="${build_dir:-$source_dir/build-windows}"
 jobs=$(nproc)
 
-# The libraries are kept once per machine (see the README's Play on Windows), keyed by what decides
+# The libraries are kept once per machine (see docs/windows.md), keyed by what decides
 # their bytes: the script with its pins and meson cross file, the toolchain file, and the versions
 # of the cross toolchain and the build tools.
 source scripts/lib/machine-cache.sh

@@ -1,5 +1,6 @@
-"""Takes the README's picture of the page on a phone: the web build in headless Chromium emulating
-a phone held sideways (844×390, touch), in play with skulls in sight and a thumb on the stick.
+"""Takes docs/phone.png, the picture of the page on a phone in docs/browser.md: the web build in
+headless Chromium emulating a phone held sideways (844×390, touch), in play with skulls in sight
+and a thumb on the stick.
 Not a test: scripts/docs-pictures.sh runs it.
 Usage: phone_picture.py BUILD_WEB_DIR OUTPUT_PNG"""
 import base64
