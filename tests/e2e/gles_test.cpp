@@ -102,9 +102,9 @@ TEST(OpenGlEs, TitleAndPlayFrameAreOpenGl33sPixels) {
     std::string log;
     ASSERT_EQ(ktest::Shell("cd '" + gl33.path.string() + "' && " + KIZE_RENDER_SCREENSHOTS + " 2>&1", &log), 0) << log;
     ASSERT_EQ(log.find("OpenGL ES"), std::string::npos) << log;
-    ASSERT_EQ(
-        ktest::Shell("cd '" + es.path.string() + "' && " + Shell(OldGl(true)) + KIZE_RENDER_SCREENSHOTS + " 2>&1", &log),
-        0)
+    ASSERT_EQ(ktest::Shell("cd '" + es.path.string() + "' && " + Shell(OldGl(true)) + KIZE_RENDER_SCREENSHOTS + " 2>&1",
+                           &log),
+              0)
         << log;
     ASSERT_NE(log.find("    > API:      OpenGL ES 3.0"), std::string::npos) << log;
     for (const char *name : {"title.png", "jogo.png"}) {
