@@ -23,7 +23,7 @@ else
 fi
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-run() { platform/cmake/with-xvfb.sh "$@"; echo; }
+run() { platform/tests/support/with-xvfb.sh "$@"; echo; }
 
 {
     echo "== Machine =="

@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 include_guard(GLOBAL)
 include(GoogleTest)
 
-set(KIZE_WITH_XVFB ${CMAKE_CURRENT_LIST_DIR}/with-xvfb.sh CACHE INTERNAL "")
+set(KIZE_WITH_XVFB ${CMAKE_CURRENT_LIST_DIR}/../tests/support/with-xvfb.sh CACHE INTERNAL "")
 
 # Lanes. Every test is in exactly one, as a CTest label, so that a maintainer runs the smallest
 # lane that covers a change (ctest -L <lane>) and the lanes together are the whole suite:

@@ -1,9 +1,10 @@
 // The GL side of the layer: GL state, one vertex batch of quads, textures and immediate meshes.
 // OpenGL 3.3 core, OpenGL ES 3.0 or WebGL 2 (gl_flavour.h): the back end's gl.h says which context it
 // has. Every entry point does nothing until Init succeeded.
-// Every GL object is made here, and where the back end may lose its context (a page's WebGL) each
-// is kept with what makes it again under the same id (Restore).
+// Every GL object is made through gl_objects.h, which keeps what makes it again where the back end
+// may lose its context (Restore).
 #include "internal.h"
+#include "gl_objects.h"
 #include "pixel.h"
 #include "raymath.h"
 
@@ -35,55 +36,6 @@ struct Run {
     int vertexCount;
 };
 
-// What makes each GL object, so that a lost context can have it made again under the id the game
-// holds (Restore). Kept only where the back end may lose its context: elsewhere these describe an
-// object while it is made, and the pixel and vertex copies stay empty.
-struct TextureObject {
-    GLuint id = 0;
-    int width = 0, height = 0, format = 0, mipmaps = 1;  // format as uploaded: grey widened where GL has no swizzle
-    GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrap = GL_REPEAT;
-    std::vector<unsigned char> pixels;  // the whole mip chain; none: blank (a render texture's colour)
-    bool late = false;                  // the pixels are not in GL yet (UploadIfLate)
-};
-
-struct BufferObject {
-    GLuint id = 0;
-    GLenum target = GL_ARRAY_BUFFER, usage = GL_STATIC_DRAW;
-    GLsizeiptr size = 0;
-    std::vector<unsigned char> bytes;  // none: made blank (the batch's vertices, written every flush)
-};
-
-struct Attribute {
-    GLuint location;
-    int buffer;  // index in the vertex array's buffers
-    GLint components;
-    GLenum type;
-    bool normalised;
-    GLsizei stride;
-    size_t offset;
-};
-
-constexpr int kMostBuffers = 5;  // a mesh's four attributes and its indices
-struct VertexArrayObject {
-    GLuint id = 0;
-    BufferObject buffers[kMostBuffers];  // the element buffer among them
-    int bufferCount = 0;
-    Attribute attributes[4];
-    int attributeCount = 0;
-};
-
-// A render texture's framebuffer: its colour texture (a TextureObject of its own) and depth renderbuffer.
-struct FramebufferObject {
-    GLuint id = 0, colour = 0, depth = 0;
-    int width = 0, height = 0;
-};
-
-struct KeptObjects {
-    std::vector<TextureObject> textures;
-    std::vector<VertexArrayObject> vertexArrays;
-    std::vector<FramebufferObject> framebuffers;
-};
-
 struct BatchState {
     bool ready = false;
     const gl::Flavour *flavour = &gl::kOpenGl33;  // the context's, from Init
@@ -105,8 +57,6 @@ struct BatchState {
     bool in3D = false;
     int blendMode = BLEND_ALPHA;
     int drawCalls = 0;
-
-    KeptObjects kept;  // empty unless the back end may lose its context
 };
 BatchState state;
 
@@ -215,34 +165,6 @@ void ApplyBlendMode(int mode) {
     }
 }
 
-struct FormatInfo {
-    GLint internal;
-    GLenum format, type;
-    bool grey, greyAlpha;
-};
-
-bool FormatFor(int format, FormatInfo &f) {
-    switch (format) {
-        case PIXELFORMAT_UNCOMPRESSED_GRAYSCALE: f = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, true, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_GRAY_ALPHA: f = {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, false, true}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R5G6B5:
-            f = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false, false};
-            return true;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8: f = {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, false, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R5G5B5A1:
-            f = {GL_RGB5_A1, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, false, false};
-            return true;
-        case PIXELFORMAT_UNCOMPRESSED_R4G4B4A4:
-            f = {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, false, false};
-            return true;
-        case PIXELFORMAT_UNCOMPRESSED_R8G8B8A8: f = {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R32: f = {GL_R32F, GL_RED, GL_FLOAT, true, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32: f = {GL_RGB32F, GL_RGB, GL_FLOAT, false, false}; return true;
-        case PIXELFORMAT_UNCOMPRESSED_R32G32B32A32: f = {GL_RGBA32F, GL_RGBA, GL_FLOAT, false, false}; return true;
-        default: return false;
-    }
-}
-
 // All mip levels of an 8-bit grey (or grey-alpha) chain as RGBA8, for a GL without swizzle.
 unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mipmaps, bool withAlpha) {
     const size_t texels = pixel::ChainPixels(width, height, mipmaps);
@@ -254,107 +176,6 @@ unsigned char *WidenGrey(const unsigned char *in, int width, int height, int mip
         out[4 * i + 3] = withAlpha ? in[2 * i + 1] : 255;
     }
     return out;
-}
-
-// ---- Making the objects, and making them again -------------------------------------------------
-
-std::vector<unsigned char> CopyOf(const void *data, size_t size) {
-    if (!data || !backend::kContextCanBeLost) return {};
-    const auto *bytes = static_cast<const unsigned char *>(data);
-    return std::vector<unsigned char>(bytes, bytes + size);
-}
-
-// Grey as (g, g, g, 1) or, with alpha, (g, g, g, a) in the shader. One channel at a time: OpenGL
-// ES has no GL_TEXTURE_SWIZZLE_RGBA.
-void SetGreySwizzle(bool withAlpha) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, withAlpha ? GL_GREEN : GL_ONE);
-}
-
-// Texture t.id's levels (`pixels`: the chain; null: blank) and sampling; none bound after.
-void FillTexture(const TextureObject &t, const void *pixels) {
-    FormatInfo f;
-    FormatFor(t.format, f);
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const unsigned char *level = static_cast<const unsigned char *>(pixels);
-    int w = t.width, h = t.height, bpp = pixel::FormatSize(t.format);
-    for (int i = 0; i < t.mipmaps; i++) {
-        glTexImage2D(GL_TEXTURE_2D, i, f.internal, w, h, 0, f.format, f.type, level);
-        if (level) level += (size_t)w * h * bpp;
-        w = w > 1 ? w / 2 : 1;
-        h = h > 1 ? h / 2 : 1;
-    }
-    if ((f.grey || f.greyAlpha) && state.flavour->swizzle) SetGreySwizzle(f.greyAlpha);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, t.wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, t.wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.minFilter);
-    glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-TextureObject *KeptTexture(GLuint id) {
-    for (TextureObject &t : state.kept.textures)
-        if (t.id == id) return &t;
-    return nullptr;
-}
-
-// Texture `id`'s pixels go up now if they have not yet: before anything samples it.
-void UploadIfLate(GLuint id) {
-    TextureObject *t = id ? KeptTexture(id) : nullptr;
-    if (!t || !t->late) return;
-    FillTexture(*t, t->pixels.data());
-    t->late = false;
-}
-
-// Vertex array v.id: its buffers' data (`data[i]` for buffer i; null: blank) and its attributes.
-void FillVertexArray(const VertexArrayObject &v, const void *const data[]) {
-    glBindVertexArray(v.id);
-    for (int i = 0; i < v.bufferCount; i++) {
-        const BufferObject &b = v.buffers[i];
-        glBindBuffer(b.target, b.id);
-        glBufferData(b.target, b.size, data[i], b.usage);
-    }
-    for (int i = 0; i < v.attributeCount; i++) {
-        const Attribute &a = v.attributes[i];
-        glBindBuffer(GL_ARRAY_BUFFER, v.buffers[a.buffer].id);
-        glVertexAttribPointer(a.location, a.components, a.type, a.normalised ? GL_TRUE : GL_FALSE, a.stride,
-                              (const void *)a.offset);
-        glEnableVertexAttribArray(a.location);
-    }
-    glBindVertexArray(0);
-}
-
-// Gives v and its buffers their ids, fills them, and keeps a copy where the context may be lost.
-void MakeVertexArray(VertexArrayObject &v, const void *const data[]) {
-    glGenVertexArrays(1, &v.id);
-    for (int i = 0; i < v.bufferCount; i++) glGenBuffers(1, &v.buffers[i].id);
-    FillVertexArray(v, data);
-    if (!backend::kContextCanBeLost) return;
-    VertexArrayObject copy = v;
-    for (int i = 0; i < v.bufferCount; i++) copy.buffers[i].bytes = CopyOf(data[i], (size_t)v.buffers[i].size);
-    state.kept.vertexArrays.push_back(std::move(copy));
-}
-
-void FillFramebuffer(const FramebufferObject &fb) {
-    glBindRenderbuffer(GL_RENDERBUFFER, fb.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, fb.width, fb.height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, fb.id);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb.colour, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fb.depth);
-}
-
-template <typename T> void Forget(std::vector<T> &kept, GLuint id) {
-    for (size_t i = 0; i < kept.size(); i++)
-        if (kept[i].id == id) {
-            kept[i] = std::move(kept.back());
-            kept.pop_back();
-            return;
-        }
 }
 
 // The GL state Init sets up, which a lost context loses too.
@@ -420,17 +241,17 @@ bool Init(int width, int height) {
         i[5] = b + 3;
     }
     // The vertices are written whole at each flush; the indices never change.
-    VertexArrayObject batch;
-    batch.buffers[0] = BufferObject{0, GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW, sizeof(Vertex) * kMaxVertices, {}};
+    gl_objects::VertexArray batch;
+    batch.buffers[0] = gl_objects::Buffer{0, GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW, sizeof(Vertex) * kMaxVertices, {}};
     batch.buffers[1] =
-        BufferObject{0, GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW, sizeof(unsigned short) * kMaxQuads * 6, {}};
+        gl_objects::Buffer{0, GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW, sizeof(unsigned short) * kMaxQuads * 6, {}};
     batch.bufferCount = 2;
     batch.attributes[0] = {kAttrPosition, 0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, x)};
     batch.attributes[1] = {kAttrTexcoord, 0, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, u)};
     batch.attributes[2] = {kAttrColor, 0, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, r)};
     batch.attributeCount = 3;
     const void *const data[] = {nullptr, indices};
-    MakeVertexArray(batch, data);
+    gl_objects::MakeVertexArray(batch, data);
     state.vao = batch.id;
     state.vbo = batch.buffers[0].id;
     state.ebo = batch.buffers[1].id;
@@ -463,27 +284,16 @@ void Close() {
     TraceLog(LOG_INFO, "SHADER: [ID %u] Default shader unloaded successfully", state.program);
     glDeleteTextures(1, &state.defaultTexture);
     TraceLog(LOG_INFO, "TEXTURE: [ID %u] Default texture unloaded successfully", state.defaultTexture);
-    state = BatchState{};  // with whatever was kept of the objects the program left loaded
+    state = BatchState{};
+    gl_objects::DropAll();  // the copies of whatever objects the program left loaded
 }
 
 bool Restore() {
     if (!state.ready) return true;
     bool ok = BuildProgram(state.program) != 0;
     if (ok) LocateUniforms();
-    for (const VertexArrayObject &v : state.kept.vertexArrays) {
-        const void *data[kMostBuffers];
-        for (int i = 0; i < v.bufferCount; i++)
-            data[i] = v.buffers[i].bytes.empty() ? nullptr : v.buffers[i].bytes.data();
-        FillVertexArray(v, data);
-    }
-    for (TextureObject &t : state.kept.textures) {
-        FillTexture(t, t.pixels.empty() ? nullptr : t.pixels.data());
-        t.late = false;
-    }
-    for (const FramebufferObject &fb : state.kept.framebuffers) {
-        FillFramebuffer(fb);
-        ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
+    gl_objects::MadeAgainCounts made{};
+    ok = gl_objects::MakeAllAgain(state.flavour->swizzle, made) && ok;
     SetUpState();
     ApplyBlendMode(state.blendMode);
     if (state.in3D) glEnable(GL_DEPTH_TEST);
@@ -496,8 +306,7 @@ bool Restore() {
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     if (ok) {
         TraceLog(LOG_INFO, "GL: Context restored: %i textures, %i vertex arrays, %i framebuffers made again",
-                 (int)state.kept.textures.size(), (int)state.kept.vertexArrays.size(),
-                 (int)state.kept.framebuffers.size());
+                 made.textures, made.vertexArrays, made.framebuffers);
     } else {
         TraceLog(LOG_WARNING, "GL: Context restored, but not every object could be made again");
     }
@@ -550,7 +359,7 @@ void Flush() {
     glActiveTexture(GL_TEXTURE0);
     for (int i = 0; i < state.runCount; i++) {
         const Run &run = state.runs[i];
-        UploadIfLate(run.texture);
+        gl_objects::UploadBeforeUse(run.texture, state.flavour->swizzle);
         glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : state.defaultTexture);
         // Runs start on a quad boundary: 6 indices per 4 vertices.
         glDrawElements(GL_TRIANGLES, run.vertexCount / 4 * 6, GL_UNSIGNED_SHORT,
@@ -631,17 +440,18 @@ void SetScreenSize(int width, int height) {
 bool LoadFramebuffer(int width, int height, unsigned &colour, unsigned &depth, unsigned &framebuffer) {
     colour = depth = framebuffer = 0;
     if (!state.ready || width <= 0 || height <= 0) return false;
-    FramebufferObject fb{0, LoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8), 0, width, height};
+    gl_objects::Framebuffer fb{0, LoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8), 0, width,
+                               height};
     glGenRenderbuffers(1, &fb.depth);
     glGenFramebuffers(1, &fb.id);
-    FillFramebuffer(fb);
+    gl_objects::FillFramebuffer(fb);
     const bool complete = fb.colour != 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
     if (!complete) {
         UnloadFramebuffer(fb.colour, fb.depth, fb.id);
         return false;
     }
-    if (backend::kContextCanBeLost) state.kept.framebuffers.push_back(fb);
+    gl_objects::KeepFramebuffer(fb);
     colour = fb.colour;
     depth = fb.depth;
     framebuffer = fb.id;
@@ -654,7 +464,7 @@ void UnloadFramebuffer(unsigned colour, unsigned depth, unsigned framebuffer) {
     UnloadTexture(colour);
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
     if (depth != 0) glDeleteRenderbuffers(1, &depth);
-    Forget(state.kept.framebuffers, framebuffer);
+    gl_objects::FramebufferDeleted(framebuffer);
 }
 
 void BindFramebuffer(unsigned framebuffer, int width, int height) {
@@ -672,7 +482,7 @@ void BindFramebuffer(unsigned framebuffer, int width, int height) {
 void SetTextureSampling(unsigned id, int filter, int wrap) {
     if (!state.ready || id == 0) return;
     Flush();  // quads already queued keep the sampling they were drawn with
-    TextureObject *kept = KeptTexture(id);
+    gl_objects::Texture *copy = gl_objects::TextureCopy(id);  // null unless the context can be lost
     glBindTexture(GL_TEXTURE_2D, id);
     if (filter >= 0) {
         // Mipmapped filters need levels these textures do not have: trilinear and anisotropic
@@ -680,7 +490,7 @@ void SetTextureSampling(unsigned id, int filter, int wrap) {
         const GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
-        if (kept) kept->minFilter = kept->magFilter = f;
+        if (copy) copy->minFilter = copy->magFilter = f;
     }
     if (wrap >= 0) {
         GLint w = GL_REPEAT;
@@ -688,15 +498,15 @@ void SetTextureSampling(unsigned id, int filter, int wrap) {
         if (wrap == TEXTURE_WRAP_MIRROR_REPEAT) w = GL_MIRRORED_REPEAT;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-        if (kept) kept->wrap = w;
+        if (copy) copy->wrap = w;
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int format, int mipmaps) {
     if (!state.ready || width <= 0 || height <= 0) return 0;
-    FormatInfo f;
-    if (!FormatFor(format, f)) {
+    gl_objects::TextureFormat f;
+    if (!gl_objects::FormatFor(format, f)) {
         TraceLog(LOG_WARNING, "GL: Format not supported (%i)", format);
         return 0;
     }
@@ -707,9 +517,8 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         if (!widened) return 0;
         pixels = widened;
         format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-        FormatFor(format, f);
     }
-    TextureObject t;
+    gl_objects::Texture t;
     t.width = width;
     t.height = height;
     t.format = format;
@@ -718,31 +527,16 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
         t.magFilter = GL_LINEAR;
         t.minFilter = GL_LINEAR_MIPMAP_LINEAR;
     }
-    glGenTextures(1, &t.id);
-    if (backend::kContextCanBeLost && t.id != 0) {
-        // Sampling parameters set meanwhile are kept in t and applied with the pixels.
-        t.pixels = CopyOf(pixels, pixel::ChainPixels(width, height, mipmaps) * pixel::FormatSize(format));
-        t.late = !t.pixels.empty();
-        if (!t.late) FillTexture(t, nullptr);
-        state.kept.textures.push_back(std::move(t));
-    } else {
-        FillTexture(t, pixels);
-    }
+    const GLuint id = gl_objects::MakeTexture(std::move(t), pixels, state.flavour->swizzle);
     std::free(widened);
-    return t.id;
+    return id;
 }
 
 unsigned LoadTexture(const void *pixels, int width, int height, int format) {
     return LoadTextureMipmaps(pixels, width, height, format, 1);
 }
 
-void UploadOneLate() {
-    for (TextureObject &t : state.kept.textures)
-        if (t.late) {
-            UploadIfLate(t.id);
-            return;
-        }
-}
+void UploadOnePendingTexture() { gl_objects::UploadOnePending(state.flavour->swizzle); }
 
 void UnloadTexture(unsigned id) {
     if (!state.ready || id == 0 || id == state.defaultTexture) return;
@@ -753,7 +547,7 @@ void UnloadTexture(unsigned id) {
             break;
         }
     glDeleteTextures(1, &id);
-    Forget(state.kept.textures, id);
+    gl_objects::TextureDeleted(id);
 }
 
 void UploadMesh(Mesh *mesh) {
@@ -761,15 +555,15 @@ void UploadMesh(Mesh *mesh) {
     if (!mesh->vboId) mesh->vboId = static_cast<unsigned *>(std::calloc(7, sizeof(unsigned)));
     if (!mesh->vboId) return;
     // One buffer per attribute the mesh has, then its indices; vboId's slots as raylib numbers them.
-    VertexArrayObject v;
-    const void *data[kMostBuffers];
-    int slots[kMostBuffers];
+    gl_objects::VertexArray v;
+    const void *data[gl_objects::kMostBuffers];
+    int slots[gl_objects::kMostBuffers];
     auto attribute = [&](int slot, GLuint loc, const void *values, int components, GLenum type, size_t size,
                          bool normalised) {
         if (!values) return;
         const int b = v.bufferCount++;
-        v.buffers[b] =
-            BufferObject{0, GL_ARRAY_BUFFER, GL_STATIC_DRAW, (GLsizeiptr)(size * components * mesh->vertexCount), {}};
+        v.buffers[b] = gl_objects::Buffer{
+            0, GL_ARRAY_BUFFER, GL_STATIC_DRAW, (GLsizeiptr)(size * components * mesh->vertexCount), {}};
         v.attributes[v.attributeCount++] = {loc, b, components, type, normalised, 0, 0};
         data[b] = values;
         slots[b] = slot;
@@ -780,15 +574,15 @@ void UploadMesh(Mesh *mesh) {
     attribute(3, kAttrColor, mesh->colors, 4, GL_UNSIGNED_BYTE, 1, true);
     if (mesh->indices) {
         const int b = v.bufferCount++;
-        v.buffers[b] = BufferObject{0,
-                                    GL_ELEMENT_ARRAY_BUFFER,
-                                    GL_STATIC_DRAW,
-                                    (GLsizeiptr)(sizeof(unsigned short) * 3 * mesh->triangleCount),
-                                    {}};
+        v.buffers[b] = gl_objects::Buffer{0,
+                                          GL_ELEMENT_ARRAY_BUFFER,
+                                          GL_STATIC_DRAW,
+                                          (GLsizeiptr)(sizeof(unsigned short) * 3 * mesh->triangleCount),
+                                          {}};
         data[b] = mesh->indices;
         slots[b] = 6;
     }
-    MakeVertexArray(v, data);
+    gl_objects::MakeVertexArray(v, data);
     for (int b = 0; b < v.bufferCount; b++) mesh->vboId[slots[b]] = v.buffers[b].id;
     mesh->vaoId = v.id;
     TraceLog(LOG_INFO, "VAO: [ID %u] Mesh uploaded successfully to VRAM (GPU)", v.id);
@@ -797,7 +591,7 @@ void UploadMesh(Mesh *mesh) {
 void UnloadMesh(Mesh *mesh) {
     if (!state.ready || !mesh) return;
     if (mesh->vaoId != 0) {
-        Forget(state.kept.vertexArrays, mesh->vaoId);
+        gl_objects::VertexArrayDeleted(mesh->vaoId);
         glDeleteVertexArrays(1, &mesh->vaoId);
         TraceLog(LOG_INFO, "VAO: [ID %u] Unloaded vertex array data from VRAM (GPU)", mesh->vaoId);
         mesh->vaoId = 0;
@@ -816,7 +610,7 @@ void DrawMesh(const Mesh &mesh, unsigned textureId, Color diffuse, const Matrix 
     UploadMatrix(state.locMvp, MatrixMultiply(world, CurrentViewProjection()));
     glUniform4f(state.locColDiffuse, diffuse.r / 255.0f, diffuse.g / 255.0f, diffuse.b / 255.0f, diffuse.a / 255.0f);
     glActiveTexture(GL_TEXTURE0);
-    UploadIfLate(textureId);
+    gl_objects::UploadBeforeUse(textureId, state.flavour->swizzle);
     glBindTexture(GL_TEXTURE_2D, textureId);
     glBindVertexArray(mesh.vaoId);
     // Attributes the mesh lacks read these constants (the batch VAO enables all of its own).

@@ -155,7 +155,7 @@ void EndDrawing(void) {
     backend::CaptureBeforePresent();
     backend::Present();
     timing::EndFrame();
-    batch::UploadOneLate();  // the frame is shown: a picture not yet in GL goes up now
+    batch::UploadOnePendingTexture();  // the frame is shown: a picture not yet in GL goes up now
     state.resized = false;
     // Every device's poll begins here, once, whatever the back end's Poll then does (wait while
     // the window is minimized, apply a page's queued events): what it feeds is this poll's.

@@ -56,7 +56,7 @@ unsigned LoadTextureMipmaps(const void *pixels, int width, int height, int forma
 void UnloadTexture(unsigned id);
 // Uploads one texture whose pixels have not gone up yet (backend::kContextCanBeLost), if any:
 // EndDrawing's, once the frame is shown.
-void UploadOneLate();
+void UploadOnePendingTexture();
 
 // Meshes are drawn at once, not through the batch.
 void UploadMesh(Mesh *mesh);

@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "assets.h"
+#include "files.h"
 
 void PrintTo(const EmbeddedAsset &e, std::ostream *os) { *os << e.name; }
 
 namespace {
 
 std::vector<unsigned char> Ler(const std::string &caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << caminho;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(ktest::ReadFile(caminho, bytes));
+    return bytes;
 }
 
 std::vector<unsigned char> LerAsset(const char *arquivo) { return Ler(std::string(KIZE_ASSET_DIR) + "/" + arquivo); }

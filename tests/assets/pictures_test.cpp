@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets.h"
+#include "files.h"
 #include "pixels.h"
 
 namespace {
@@ -141,9 +142,8 @@ TEST_P(EveryPicture, HoldsOnlyIhdrIdatIendWithTheRightHeader) {
 
 TEST_P(EveryPicture, EmbeddedBytesAreTheAssetFile) {
     const Picture &p = GetParam();
-    std::ifstream in(std::string(KIZE_ASSET_DIR) + "/" + p.file, std::ios::binary);
-    ASSERT_TRUE(in) << p.file;
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> file;
+    ASSERT_TRUE(ktest::ReadFile(std::string(KIZE_ASSET_DIR) + "/" + p.file, file)) << p.file;
     ASSERT_EQ(size_t(asset->length), file.size());
     EXPECT_TRUE(std::equal(file.begin(), file.end(), asset->bytes));
 }

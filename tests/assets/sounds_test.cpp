@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets.h"
+#include "mp3_frames.h"
 #include "raylib.h"
 
 namespace {
@@ -29,44 +30,10 @@ struct Som {
 
 void PrintTo(const Som &s, std::ostream *os) { *os << s.nome; }
 
-// One frame header: its offset and the three bytes after the sync byte.
-struct Quadro {
-    size_t inicio;
-    unsigned char b1, b2, b3;
-    int versao() const { return (b1 >> 3) & 3; }  // 3 = MPEG-1
-    int camada() const { return (b1 >> 1) & 3; }  // 1 = Layer III
-    bool semCrc() const { return b1 & 1; }        // protection bit set: no CRC
-    int indiceTaxaBits() const { return b2 >> 4; }
-    int indiceAmostragem() const { return (b2 >> 2) & 3; }
-    int enchimento() const { return (b2 >> 1) & 1; }
-    int modo() const { return b3 >> 6; }
-};
-
-// Walks the stream frame by frame, each frame's length taken from its own header, and
-// fails at the first byte that is not where a frame should start or end.
+// One frame header, and the walk that splits a stream into frames (the platform's harness).
+using Quadro = ktest::Mp3Frame;
 testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector<Quadro> &quadros) {
-    static const int kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    static const int hz[4] = {44100, 48000, 32000, 0};
-    size_t p = 0;
-    while (p < len) {
-        const size_t n = quadros.size();
-        if (len - p < 4) return testing::AssertionFailure() << len - p << " leftover bytes after frame " << n;
-        if (d[p] != 0xFF || (d[p + 1] & 0xE0) != 0xE0)
-            return testing::AssertionFailure() << "no sync word at byte " << p << " (frame " << n << ")";
-        Quadro q{p, d[p + 1], d[p + 2], d[p + 3]};
-        if (q.versao() != 3 || q.camada() != 1)
-            return testing::AssertionFailure() << "frame " << n << " is not MPEG-1 Layer III";
-        const int taxa = kbps[q.indiceTaxaBits()], amostragem = hz[q.indiceAmostragem()];
-        if (taxa == 0 || amostragem == 0)
-            return testing::AssertionFailure() << "frame " << n << " has an invalid bit rate or sample rate";
-        const size_t tamanho = 144 * taxa * 1000 / amostragem + q.enchimento();
-        if (tamanho > len - p)
-            return testing::AssertionFailure()
-                   << "frame " << n << " runs " << tamanho - (len - p) << " bytes past the end";
-        quadros.push_back(q);
-        p += tamanho;
-    }
-    return testing::AssertionSuccess();
+    return ktest::SplitMp3Frames(d, len, quadros);
 }
 
 class SomEmbutido : public testing::TestWithParam<Som> {
@@ -90,10 +57,10 @@ TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode) {
     const Som &s = GetParam();
     for (size_t i = 0; i < quadros.size(); i++) {
         const Quadro &q = quadros[i];
-        ASSERT_TRUE(q.semCrc()) << "frame " << i;
-        ASSERT_EQ(q.indiceTaxaBits(), 13) << "frame " << i << " is not 256 kbit/s";
-        ASSERT_EQ(q.indiceAmostragem(), 0) << "frame " << i << " is not 44,100 Hz";
-        ASSERT_EQ(q.modo(), s.modo) << "frame " << i;
+        ASSERT_TRUE(q.NoCrc()) << "frame " << i;
+        ASSERT_EQ(q.BitrateIndex(), 13) << "frame " << i << " is not 256 kbit/s";
+        ASSERT_EQ(q.SampleRateIndex(), 0) << "frame " << i << " is not 44,100 Hz";
+        ASSERT_EQ(q.ChannelMode(), s.modo) << "frame " << i;
     }
 }
 
@@ -159,7 +126,7 @@ TEST(DividirQuadros, RejectsTagsLeftoversAndForeignFrames) {
     std::vector<Quadro> q;
     ASSERT_TRUE(Dividir(bom.data(), bom.size(), q));
     ASSERT_EQ(q.size(), 2u);
-    EXPECT_EQ(q[1].inicio, 836u);
+    EXPECT_EQ(q[1].start, 836u);
 
     auto falha = [](std::vector<unsigned char> d) {
         std::vector<Quadro> q;

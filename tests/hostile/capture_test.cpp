@@ -131,10 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, NameTaken,
                          [](const ::testing::TestParamInfo<TakenCase> &info) { return std::string(info.param.name); });
 
 std::string Geometry(const std::string &window) {
-    std::string out;
-    ktest::Shell("xdotool getwindowgeometry " + window, &out);
-    std::smatch m;
-    return std::regex_search(out, m, std::regex(R"(Geometry: (\d+x\d+))")) ? m[1].str() : "";
+    const std::optional<ktest::WindowArea> area = ktest::AreaOfWindow(window);
+    return area ? std::to_string(area->width) + "x" + std::to_string(area->height) : "";
 }
 
 // Pixels that differ between two pictures, leaving out the horizon band where skulls walk

@@ -1,8 +1,10 @@
 // What the tests of a hostile desktop share: reading the HUD and GIFs the game wrote, starting
-// the game through a shell (closed descriptors, another directory), and an X server of their own.
+// the game through a shell (closed descriptors, another directory), and an X server of their own
+// (the platform's harness).
 #pragma once
 
 #include "game_process.h"
+#include "private_x.h"
 #include "shell.h"
 #include "x_driver.h"
 
@@ -21,24 +23,10 @@ std::optional<std::vector<int>> GifDelays(const std::filesystem::path &file);
 // An executable shell script in `dir` that runs `body` (which may name the game as "$KIZE").
 std::filesystem::path Script(const std::filesystem::path &dir, const std::string &body);
 
-// The process id of the program that owns an X window, as it announces it (_NET_WM_PID).
-int WindowPid(const std::string &window);
-
 // Waits until a picture file exists and decodes whole (the game may still be writing it); the
 // deadline only guards against a hang.
 std::optional<Picture> WaitForPicture(const std::filesystem::path &file,
                                       std::chrono::seconds deadline = std::chrono::seconds(60));
 
-// A private X server, for a test that stops it under the game.
-class PrivateX {
-public:
-    PrivateX();
-    ~PrivateX();
-    const std::string &display() const { return display_; }  // ":N", empty if it failed to start
-    void Stop();
-
-private:
-    void Start();
-    int pid_ = -1;
-    std::string display_;
-};
+using ktest::PrivateX;  // for a test that stops the X server under the game
+using ktest::WindowPid;

@@ -1,6 +1,7 @@
 // What `cmake --install` gives: the game's desktop install tree (checked with Debian's own
 // validators and the manual page renderer), and platform/ installed as a package named raylib
 // that the game's lookup accepts.
+#include "files.h"
 #include "pixels.h"
 #include "shell.h"
 
@@ -26,12 +27,7 @@ const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 std::string Quote(const fs::path &p) { return "'" + p.string() + "'"; }
 
-std::string ReadFile(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadFile(const fs::path &p) { return ktest::ReadText(p); }
 
 // A fresh folder under the test's working directory.
 fs::path Scratch(const std::string &name) {

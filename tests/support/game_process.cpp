@@ -162,7 +162,7 @@ std::string GameProcess::Window() {
     return window_;
 }
 
-int GameProcess::Xdotool(const std::string &arguments) { return ktest::Shell("xdotool " + arguments); }
+int GameProcess::Xdotool(const std::string &arguments) { return ktest::XdoStatus(arguments); }
 
 void GameProcess::HoldOutput() {
     // A second write end of the game's own stdout pipe, filled to the brim with NUL bytes.

@@ -3,8 +3,10 @@
 // disk audio driver writes.
 #pragma once
 
+#include "files.h"
 #include "game_process.h"
 #include "shell.h"
+#include "x_driver.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,10 +38,7 @@ inline int WeaponTop(const Picture &picture) {
 inline std::map<std::string, std::string> DiskAudio(const std::filesystem::path &file) {
     return {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file.string()}};
 }
-inline std::vector<unsigned char> ReadAll(const std::filesystem::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::vector<unsigned char> ReadAll(const std::filesystem::path &file) { return ktest::ReadFile(file); }
 inline bool AllZero(const std::vector<unsigned char> &bytes) {
     for (unsigned char b : bytes)
         if (b != 0) return false;
@@ -47,17 +46,5 @@ inline bool AllZero(const std::vector<unsigned char> &bytes) {
 }
 
 // The inside of a window as the X server has it: size and place on the screen.
-struct WindowArea {
-    int width = 0, height = 0, x = 0, y = 0;
-};
-inline std::optional<WindowArea> AreaOfWindow(const std::string &window) {
-    std::string out;
-    if (ktest::Shell("xwininfo -id " + window, &out) != 0) return std::nullopt;
-    std::smatch w, h, x, y;
-    if (!std::regex_search(out, w, std::regex(R"(Width: (\d+))")) ||
-        !std::regex_search(out, h, std::regex(R"(Height: (\d+))")) ||
-        !std::regex_search(out, x, std::regex(R"(Absolute upper-left X: +(-?\d+))")) ||
-        !std::regex_search(out, y, std::regex(R"(Absolute upper-left Y: +(-?\d+))")))
-        return std::nullopt;
-    return WindowArea{std::stoi(w[1]), std::stoi(h[1]), std::stoi(x[1]), std::stoi(y[1])};
-}
+using ktest::AreaOfWindow;
+using ktest::WindowArea;

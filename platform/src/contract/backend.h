@@ -28,9 +28,9 @@ extern const char *const kName;      // for the start-up log: "DESKTOP (SDL)", "
 extern const char *const kRenderer;  // "OpenGL", "WebGL": for the log line when it cannot start
 extern const bool kExitKeyQuits;     // whether the exit key makes WindowShouldClose true
 // Whether the GL context can be lost and given back (a page's WebGL: a phone reclaiming memory, a
-// GPU reset). Then batch.cpp keeps a copy of what makes each GL object, for batch::Restore, and a
-// texture's pixels go up from that copy late: at the texture's first use, or one texture after
-// each frame shown, so that loading pictures does not hold a page's first frame.
+// GPU reset). Then gl_objects.cpp keeps a copy of what makes each GL object, for batch::Restore,
+// and a texture's pixels go up from that copy later: at the texture's first use, or one texture
+// after each frame shown, so that loading pictures does not hold a page's first frame.
 extern const bool kContextCanBeLost;
 
 // -- The window, its GL context and the frame ---------------------------------------------------

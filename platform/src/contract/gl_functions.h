@@ -1,6 +1,7 @@
-// The GL functions the renderer (batch.cpp) calls, the one list of them: every back end's gl.h
-// provides each (gl_check.cpp stops a build whose gl.h lacks one, naming it), and the renderer
-// calls no other (the test platform_contract_gl_functions reads batch.cpp for any gl* name not here).
+// The GL functions the renderer (batch.cpp, gl_objects.cpp) calls, the one list of them: every back
+// end's gl.h provides each (gl_check.cpp stops a build whose gl.h lacks one, naming it), and the
+// renderer calls no other (the test platform_contract_gl_functions reads its files for any gl* name
+// not here).
 #pragma once
 
 // PLATFORM_GL_FUNCTIONS(X) expands X(name) for each.

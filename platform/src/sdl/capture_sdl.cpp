@@ -1,14 +1,11 @@
 // The desktop's capture keys as raylib 5.0 offers them: F12 screenshots into numbered files,
-// left Ctrl+F12 animated GIFs (giflib); and where TakeScreenshot's file goes. The frame is read
-// and encoded by capture.cpp.
+// left Ctrl+F12 animated GIFs (encoded by gif_giflib.cpp); and where TakeScreenshot's file goes.
+// A screenshot is read and encoded by capture.cpp.
 #include "backend.h"
 #include "shared.h"
 #include "os.h"
+#include "sdl.h"
 
-#include <gif_lib.h>
-
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,46 +21,32 @@ void LogSaved(const std::string &path) {
 
 constexpr int kGifFrameStep = 10;         // every 10th frame goes into the GIF
 constexpr int kIndicatorHalfPeriod = 15;  // frames the recording indicator stays on or off
-constexpr int kMaxGifDelayCs = 65535;     // the GIF delay field is 16 bits of centiseconds
 constexpr int kMaxNameTries = 100000;     // names tried past existing files before giving up
 
 struct CaptureState {
-    bool haveBase = false;
-    std::string base;  // the working directory of the session; files go there
-    int counter = 0;   // shared by screenshots and GIFs, from 0 in each run of the program
+    bool haveSaveDirectory = false;
+    std::string saveDirectory;  // the working directory of the session; files go there
+    int counter = 0;            // shared by screenshots and GIFs, from 0 in each run of the program
 
     bool recording = false;
-    GifFileType *gif = nullptr;
-    std::vector<unsigned char> gifBytes;  // the GIF being encoded, written out at stop
-    int gifNumber = 0;                    // the number announced at the start, tried first at the stop
-    int gifFrames = 0;                    // frames written to the GIF
-    int frameCounter = 0;                 // frames drawn since recording started
+    int gifNumber = 0;     // the number announced at the start, tried first at the stop
+    int frameCounter = 0;  // frames drawn since recording started
     int gifWidth = 0, gifHeight = 0;
-    std::vector<GifByteType> red, green, blue, indices;  // reused between GIF frames
-
-    // Each frame is shown until the next one was taken, so a frame is written only once the
-    // next capture (or the stop) tells how long that is. The delays are rounded from the
-    // recording's own clock as a running total, so they add up to the time recorded.
-    double startTime = 0;  // GetTime() when the recording started
-    int writtenCs = 0;     // delays written so far, centiseconds
-    bool havePending = false;
-    std::vector<GifByteType> pendingIndices;
-    GifColorType pendingPalette[256] = {};
 };
 CaptureState state;
 
 // The directory is taken when the window's first frame ends, that is just after InitWindow.
-void TakeBase() {
-    if (state.haveBase) return;
-    state.base = os::WorkingDirectory();
-    state.haveBase = true;
+void FixSaveDirectory() {
+    if (state.haveSaveDirectory) return;
+    state.saveDirectory = os::WorkingDirectory();
+    state.haveSaveDirectory = true;
 }
 
-// Windows takes '/' as a separator too.
-std::string InBase(const char *fileName) {
-    TakeBase();
+// Where a file named `fileName` is saved. Windows takes '/' as a separator too.
+std::string SavePath(const char *fileName) {
+    FixSaveDirectory();
     if (os::IsAbsolutePath(fileName)) return fileName;
-    return state.base + "/" + fileName;
+    return state.saveDirectory + "/" + fileName;
 }
 
 // Creates the next free numbered file from `number` on, never following a link or replacing
@@ -74,7 +57,7 @@ os::File CreateNumbered(const char *pattern, int &number, std::string &path, std
     char name[64];
     for (int tries = 0; tries < kMaxNameTries; tries++) {
         snprintf(name, sizeof name, pattern, number);
-        path = InBase(name);
+        path = SavePath(name);
         bool taken = false;
         const os::File file = os::CreateNewFile(path, taken, error);
         if (file != os::kNoFile || !taken) return file;
@@ -101,7 +84,7 @@ void NumberedScreenshot() {
         char name[64];
         snprintf(name, sizeof name, capture::kScreenshotName, state.counter);
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved: the frame could not be read or encoded",
-                 InBase(name).c_str());
+                 SavePath(name).c_str());
         return;
     }
     std::string error;
@@ -117,118 +100,15 @@ void NumberedScreenshot() {
 
 // --- GIF recording -------------------------------------------------------------------------
 
-int AppendGifBytes(GifFileType *gif, const GifByteType *bytes, int size) {
-    auto *out = static_cast<std::vector<unsigned char> *>(gif->UserData);
-    out->insert(out->end(), bytes, bytes + size);
-    return size;
-}
-
 // Ends a recording without saving it.
 void DropGif() {
-    int err = 0;
-    if (state.gif) EGifCloseFile(state.gif, &err);
-    state.gif = nullptr;
+    sdl::gif::Drop();
     state.recording = false;
-    state.havePending = false;
-    std::vector<unsigned char>().swap(state.gifBytes);
-}
-
-// Starts encoding into memory; the file is written when the recording stops.
-bool BeginGif(int width, int height) {
-    int err = 0;
-    state.gifBytes.clear();
-    state.gif = EGifOpen(&state.gifBytes, AppendGifBytes, &err);
-    if (!state.gif) return false;
-    EGifSetGifVersion(state.gif, true);
-    static const GifByteType kLoopForever[3] = {1, 0, 0};
-    const bool ok = EGifPutScreenDesc(state.gif, width, height, 8, 0, nullptr) == GIF_OK &&
-                    EGifPutExtensionLeader(state.gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-                    EGifPutExtensionBlock(state.gif, 11, "NETSCAPE2.0") == GIF_OK &&
-                    EGifPutExtensionBlock(state.gif, 3, kLoopForever) == GIF_OK &&
-                    EGifPutExtensionTrailer(state.gif) == GIF_OK;
-    if (!ok) return false;
-    state.gifWidth = width;
-    state.gifHeight = height;
-    state.gifFrames = 0;
-    state.writtenCs = 0;
-    state.havePending = false;
-    state.startTime = GetTime();
-    return true;
-}
-
-// Writes the pending frame, shown until `until` (seconds of GetTime()).
-bool WritePendingFrame(double until) {
-    if (!state.havePending) return true;
-    state.havePending = false;
-    // Rounded as a running total, so the delays never drift from the recording's clock.
-    const long totalCs = std::lround((until - state.startTime) * 100.0);
-    const int delay = static_cast<int>(std::clamp(totalCs - state.writtenCs, 0L, static_cast<long>(kMaxGifDelayCs)));
-    state.writtenCs += delay;
-
-    ColorMapObject *map = GifMakeMapObject(256, state.pendingPalette);
-    if (!map) return false;
-    GraphicsControlBlock gcb{};
-    gcb.DisposalMode = DISPOSE_DO_NOT;
-    gcb.DelayTime = delay;
-    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType ext[4];
-    EGifGCBToExtension(&gcb, ext);
-    bool ok = EGifPutExtension(state.gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK &&
-              EGifPutImageDesc(state.gif, 0, 0, state.gifWidth, state.gifHeight, false, map) == GIF_OK;
-    for (int y = 0; ok && y < state.gifHeight; y++)
-        ok = EGifPutLine(state.gif, state.pendingIndices.data() + static_cast<size_t>(y) * state.gifWidth,
-                         state.gifWidth) == GIF_OK;
-    GifFreeMapObject(map);
-    if (ok) state.gifFrames++;
-    return ok;
-}
-
-// One frame, reduced to a 256-colour palette of its own by giflib's median-cut quantiser,
-// becomes the pending frame; the one pending before it is written, shown until now.
-// Entries past the palette size giflib returns are unused but still written (GIF wants 2^n).
-bool AddGifFrame(const unsigned char *rgba, double now) {
-    const size_t n = static_cast<size_t>(state.gifWidth) * state.gifHeight;
-    state.red.resize(n);
-    state.green.resize(n);
-    state.blue.resize(n);
-    state.indices.resize(n);
-    for (size_t i = 0; i < n; i++) {
-        state.red[i] = rgba[4 * i];
-        state.green[i] = rgba[4 * i + 1];
-        state.blue[i] = rgba[4 * i + 2];
-    }
-    GifColorType palette[256] = {};
-    int paletteSize = 256;
-    if (GifQuantizeBuffer(state.gifWidth, state.gifHeight, &paletteSize, state.red.data(), state.green.data(),
-                          state.blue.data(), state.indices.data(), palette) != GIF_OK)
-        return false;
-    // giflib builds the palette from colours cut to 5 bits a channel (white would come out as
-    // 248); each entry becomes the true mean of the pixels that use it, so flat colours are exact.
-    unsigned long sum[256][3] = {};
-    unsigned long count[256] = {};
-    for (size_t i = 0; i < n; i++) {
-        const GifByteType k = state.indices[i];
-        sum[k][0] += state.red[i];
-        sum[k][1] += state.green[i];
-        sum[k][2] += state.blue[i];
-        count[k]++;
-    }
-    for (int k = 0; k < paletteSize; k++) {
-        if (count[k] == 0) continue;
-        palette[k].Red = static_cast<GifByteType>((sum[k][0] + count[k] / 2) / count[k]);
-        palette[k].Green = static_cast<GifByteType>((sum[k][1] + count[k] / 2) / count[k]);
-        palette[k].Blue = static_cast<GifByteType>((sum[k][2] + count[k] / 2) / count[k]);
-    }
-    if (!WritePendingFrame(now)) return false;
-    state.pendingIndices.swap(state.indices);
-    std::copy(palette, palette + 256, state.pendingPalette);
-    state.havePending = true;
-    return true;
 }
 
 bool CaptureGifFrame() {
     unsigned char *rgba = batch::ReadScreenPixels(state.gifWidth, state.gifHeight);
-    const bool ok = rgba && AddGifFrame(rgba, GetTime());
+    const bool ok = rgba && sdl::gif::AddFrame(rgba, GetTime());
     free(rgba);
     if (!ok) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording failed, recording stopped");
@@ -250,7 +130,9 @@ void StartGif() {
     }
     os::WriteAndClose(file, nullptr, 0, error);
     os::RemoveFile(path);
-    if (!BeginGif(GetRenderWidth(), GetRenderHeight())) {
+    state.gifWidth = GetRenderWidth();
+    state.gifHeight = GetRenderHeight();
+    if (!sdl::gif::Begin(state.gifWidth, state.gifHeight, GetTime())) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF recording could not be started");
         DropGif();
         return;
@@ -263,17 +145,15 @@ void StartGif() {
 
 void StopGif() {
     // A recording stopped before its first 10th frame still gets the frame just shown.
-    if (state.gifFrames == 0 && !state.havePending && !CaptureGifFrame()) return;
-    const bool framesOk = WritePendingFrame(GetTime());
-    int closeErr = 0;
-    const int err = EGifCloseFile(state.gif, &closeErr);  // writes the trailer into gifBytes
-    state.gif = nullptr;
+    if (sdl::gif::Empty() && !CaptureGifFrame()) return;
+    std::vector<unsigned char> bytes;
+    const bool encoded = sdl::gif::End(GetTime(), bytes);
     state.recording = false;
     std::string path, error;
-    if (!framesOk || err != GIF_OK) {
+    if (!encoded) {
         TraceLog(LOG_WARNING, "SYSTEM: Animated GIF could not be saved: the encoder failed");
     } else if (const os::File file = CreateNumbered("screenrec%03i.gif", state.gifNumber, path, error);
-               file == os::kNoFile || !FinishFile(file, path, state.gifBytes.data(), state.gifBytes.size(), error)) {
+               file == os::kNoFile || !FinishFile(file, path, bytes.data(), bytes.size(), error)) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Animated GIF could not be saved: %s", path.c_str(), error.c_str());
     } else {
         TraceLog(LOG_INFO, "FILEIO: [%s] File saved successfully", path.c_str());
@@ -287,7 +167,7 @@ void StopGif() {
 namespace backend {
 
 void CaptureBeforePresent() {
-    TakeBase();
+    FixSaveDirectory();
     if (!state.recording) return;
     state.frameCounter++;
     if (state.frameCounter % kGifFrameStep == 0 && !CaptureGifFrame()) return;
@@ -301,7 +181,7 @@ void CaptureBeforePresent() {
 }
 
 void CaptureAfterPoll() {
-    TakeBase();
+    FixSaveDirectory();
     if (!IsKeyPressed(KEY_F12)) return;
     if (IsKeyDown(KEY_LEFT_CONTROL)) {
         if (state.recording)
@@ -319,12 +199,12 @@ void CaptureClose() {
     // throwing it away without a word would lose what the player meant to keep.
     if (state.recording) StopGif();
     DropGif();
-    state.haveBase = false;  // the next window takes the directory afresh
+    state.haveSaveDirectory = false;  // the next window takes the directory afresh
 }
 
 // TakeScreenshot's file: a name without a folder goes where F12's do.
 bool KeepScreenshot(const char *fileName, const unsigned char *png, int size) {
-    const std::string path = InBase(fileName);
+    const std::string path = SavePath(fileName);
     if (!png || !png::Save(path.c_str(), png, size)) {
         TraceLog(LOG_WARNING, "SYSTEM: [%s] Screenshot could not be saved", path.c_str());
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -27,5 +28,17 @@ void OpenWantedGamepads();  // at the start of each poll, before the events: ope
 void HandleGamepadEvent(const SDL_Event &event);
 
 void StopAudio();  // closes the device and ends its thread; sounds stay loaded but silent (audio_sdl.cpp)
+
+// One animated GIF at a time, encoded in memory and looping forever (gif_giflib.cpp). Times are
+// seconds on the caller's clock: each frame is shown until the next one was taken.
+namespace gif {
+bool Begin(int width, int height, double now);
+bool AddFrame(const unsigned char *rgba, double now);  // top-down RGBA8 of the size begun
+bool Empty();                                          // no frame added since Begin
+// The last frame, shown until `now`, and the trailer: the whole file into `file`. False if the
+// encoder failed at any point.
+bool End(double now, std::vector<unsigned char> &file);
+void Drop();  // frees what is left of the GIF, ended or not
+}  // namespace gif
 
 }  // namespace sdl

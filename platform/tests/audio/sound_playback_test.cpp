@@ -1,5 +1,6 @@
 // Sounds through SDL's disk audio driver: what lands in the device output, and when.
 #include "disk_output.h"
+#include "files.h"
 #include "raylib.h"
 
 #include <gtest/gtest.h>
@@ -312,8 +313,7 @@ TEST_F(Playback, LoudOverlapStaysInRangeWithoutFlatTops) {
 
 // The decoder's fixtures (wave_decode_test.cpp): a long stereo tone, a short mono sweep, a short stereo buzz.
 Wave LoadFixture(const char *file) {
-    std::ifstream in(std::string(KIZE_AUDIO_TEST_DATA) + "/" + file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes = ktest::ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/" + file);
     return LoadWaveFromMemory(".mp3", bytes.data(), int(bytes.size()));
 }
 

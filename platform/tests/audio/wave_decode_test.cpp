@@ -1,4 +1,5 @@
 // LoadWaveFromMemory on MP3 data: whole sounds, the start-up delay trim, bad input.
+#include "files.h"
 #include "mp3_frames.h"
 #include "raylib.h"
 
@@ -6,8 +7,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,10 +16,11 @@ namespace {
 // mpg123 hands out 1105 frames of start-up silence for our untagged LAME streams; they are dropped.
 constexpr unsigned kTrimmedFrames = 1105;
 
-std::vector<unsigned char> ReadFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// One of the files in data/.
+std::vector<unsigned char> Fixture(const std::string &file) {
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(ktest::ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/" + file, bytes));
+    return bytes;
 }
 
 // "click_stereo.mp3" → "clickstereo", a valid test name.
@@ -43,7 +43,7 @@ void ExpectEmpty(const Wave &w) {
     EXPECT_EQ(w.sampleSize, 32u);  // raylib leaves the sample size set even on failure
 }
 
-// Short sounds made for these tests (sox, then `lame -t --cbr -b 256`, as the clicks):
+// Short sounds made for these tests (sox, then `lame -t --cbr -b 256`, as the clicks; make-fixtures.sh):
 // tones_stereo.mp3  1.2 s, 440 Hz left and 660 Hz right at 0.3
 // sweep_mono.mp3    0.4 s, a 300-1200 Hz sweep at 0.4
 // buzz_stereo.mp3   0.3 s, an 880 Hz square left and a 220 Hz sine right at 0.4
@@ -56,18 +56,18 @@ struct Mp3Fixture {
 class FixtureMp3 : public testing::TestWithParam<Mp3Fixture> {};
 
 TEST_P(FixtureMp3, DecodesToTheLengthAndFormatOfItsFrameHeaders) {
-    const auto bytes = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/" + GetParam().file);
-    const Mp3Layout layout = WalkMp3Frames(bytes);
-    ASSERT_TRUE(layout.endsOnFrame) << "not a bare stream of MP3 frames";
-    ASSERT_GT(layout.frames, 1);
+    const auto bytes = Fixture(GetParam().file);
+    std::vector<ktest::Mp3Frame> frames;
+    ASSERT_TRUE(ktest::SplitMp3Frames(bytes.data(), bytes.size(), frames)) << "not a bare stream of MP3 frames";
+    ASSERT_GT(frames.size(), 1u);
 
     Wave w = Load(".mp3", bytes);
     ASSERT_NE(w.data, nullptr);
     EXPECT_EQ(w.sampleRate, 44100u);
     EXPECT_EQ(w.channels, GetParam().channels);
-    EXPECT_EQ(w.channels, static_cast<unsigned>(layout.channels));
+    EXPECT_EQ(w.channels, static_cast<unsigned>(frames.back().Channels()));
     EXPECT_EQ(w.sampleSize, 32u);
-    EXPECT_EQ(w.frameCount, layout.frames * 1152u - kTrimmedFrames);
+    EXPECT_EQ(w.frameCount, frames.size() * 1152u - kTrimmedFrames);
 
     // Real samples: finite, in range, and not all silence.
     const float *s = static_cast<const float *>(w.data);
@@ -90,11 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureMp3,
 class ClickMp3 : public testing::TestWithParam<const char *> {};
 
 TEST_P(ClickMp3, StartsWithItsFirstRealSample) {
-    const auto bytes = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/" + GetParam());
-    const Mp3Layout layout = WalkMp3Frames(bytes);
+    const auto bytes = Fixture(GetParam());
+    std::vector<ktest::Mp3Frame> frames;  // every whole frame, as the decoder reads them
+    (void)ktest::SplitMp3Frames(bytes.data(), bytes.size(), frames);
     Wave w = Load(".mp3", bytes);
     ASSERT_NE(w.data, nullptr);
-    EXPECT_EQ(w.frameCount, layout.frames * 1152u - kTrimmedFrames);
+    EXPECT_EQ(w.frameCount, frames.size() * 1152u - kTrimmedFrames);
     const float *s = static_cast<const float *>(w.data);
     for (unsigned c = 0; c < w.channels; c++) {
         unsigned loudest = 0;
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ClickMp3, testing::Values("click_stereo.mp3",
                          [](const auto &info) { return Stem(info.param); });
 
 TEST(WaveDecode, FileTypeMatchIsExactAndCaseSensitive) {
-    const auto bytes = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/click_mono.mp3");
+    const auto bytes = Fixture("click_mono.mp3");
     for (const char *type : {".mp3", ".MP3"}) {
         Wave w = Load(type, bytes);
         EXPECT_NE(w.data, nullptr) << type;
@@ -137,7 +138,7 @@ std::vector<unsigned char> RandomBytes(size_t n, unsigned seed) {
 }
 
 TEST(WaveDecode, BadDataGivesAnEmptyWave) {
-    const auto click = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/click_stereo.mp3");
+    const auto click = Fixture("click_stereo.mp3");
     const std::string text = "This is not an MP3 file at all, just some text repeated. ";
     struct Case {
         const char *name;
@@ -168,7 +169,7 @@ TEST(WaveDecode, BadDataGivesAnEmptyWave) {
 }
 
 TEST(WaveDecode, StreamCutMidFrameKeepsTheWholeFrames) {
-    const auto click = ReadFile(std::string(KIZE_AUDIO_TEST_DATA) + "/click_stereo.mp3");
+    const auto click = Fixture("click_stereo.mp3");
     const size_t frameBytes = 144 * 256000 / 44100;  // 835 or 836 with the padding byte
     std::vector<unsigned char> cut(click.begin(), click.begin() + 3 * frameBytes + frameBytes / 2);
     Wave w = Load(".mp3", cut);

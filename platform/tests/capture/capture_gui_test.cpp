@@ -1,12 +1,13 @@
 // F12 screenshots and Ctrl+F12 GIF recordings, driven by real X key events (xdotool) on a
 // real window under Xvfb. The program steps its own frames until it sees the keys arrive.
+#include "files.h"
 #include "frames.h"
+#include "gif_file.h"
 #include "pixels.h"
 #include "raylib.h"
 #include "shell.h"
 #include "x_driver.h"
 
-#include <gif_lib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -43,11 +43,6 @@ void Frame() {
 }
 
 bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
-
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Presses F12 (with Left-Ctrl held when asked) and steps until the layer has seen it;
 // returns the stdout of the frame in which the hot key ran (that frame's number goes to
@@ -138,8 +133,8 @@ TEST_F(Capture, F12SavesNumberedScreenshotsOfTheFrameOnScreenWithoutOverwriting)
     std::ofstream(Path("screenshot002.png")) << "not mine";
     std::ofstream(Path("screenshot003.png")) << "not mine either";
     const std::string log = PressF12(false);
-    EXPECT_EQ(ReadAll(Path("screenshot002.png")), "not mine");
-    EXPECT_EQ(ReadAll(Path("screenshot003.png")), "not mine either");
+    EXPECT_EQ(ktest::ReadText(Path("screenshot002.png")), "not mine");
+    EXPECT_EQ(ktest::ReadText(Path("screenshot003.png")), "not mine either");
     ASSERT_TRUE(Exists(Path("screenshot004.png"))) << log;
     const auto shot = ktest::LoadPixels(Path("screenshot004.png"));
     ASSERT_TRUE(shot);
@@ -178,31 +173,25 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     EXPECT_NE(stop.find("INFO: FILEIO: [" + Path(file) + "] File saved successfully\n"), std::string::npos) << stop;
     EXPECT_NE(stop.find("INFO: SYSTEM: Finish animated GIF recording\n"), std::string::npos) << stop;
 
-    int err = 0;
-    GifFileType *gif = DGifOpenFileName(Path(file).c_str(), &err);
-    ASSERT_NE(gif, nullptr) << GifErrorString(err);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
-    EXPECT_EQ(gif->SWidth, kWidth);
-    EXPECT_EQ(gif->SHeight, kHeight);
+    std::string failure;
+    const std::optional<ktest::GifFile> gif = ktest::ReadGif(Path(file), &failure);
+    ASSERT_TRUE(gif) << failure;
+    EXPECT_EQ(gif->width, kWidth);
+    EXPECT_EQ(gif->height, kHeight);
+    const int frames = static_cast<int>(gif->frames.size());
     // 50 frames plus the key steps were recorded (however many those took): one capture in ten.
-    EXPECT_GE(gif->ImageCount, 5);
-    EXPECT_LE(gif->ImageCount, (stopFrame - startFrame) / 10);
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, (stopFrame - startFrame) / 10);
     int totalDelayCs = 0;
-    for (int i = 0; i < gif->ImageCount; i++) {
+    for (int i = 0; i < frames; i++) {
         SCOPED_TRACE("GIF frame " + std::to_string(i));
-        const SavedImage &img = gif->SavedImages[i];
-        ASSERT_EQ(img.ImageDesc.Width, kWidth);
-        ASSERT_EQ(img.ImageDesc.Height, kHeight);
-        GraphicsControlBlock gcb{};
-        ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &gcb), GIF_OK);
-        EXPECT_GT(gcb.DelayTime, 0);
-        totalDelayCs += gcb.DelayTime;
-        const ColorMapObject *map = img.ImageDesc.ColorMap ? img.ImageDesc.ColorMap : gif->SColorMap;
-        ASSERT_NE(map, nullptr);
-        auto pixel = [&](int x, int y) {
-            const GifColorType c = map->Colors[img.RasterBits[y * kWidth + x]];
-            return Color{c.Red, c.Green, c.Blue, 255};
-        };
+        const ktest::GifFrame &frame = gif->frames[i];
+        ASSERT_EQ(frame.pixels.width, kWidth);
+        ASSERT_EQ(frame.pixels.height, kHeight);
+        ASSERT_TRUE(frame.delayCs) << "no graphics control block";
+        EXPECT_GT(*frame.delayCs, 0);
+        totalDelayCs += *frame.delayCs;
+        auto pixel = [&](int x, int y) { return frame.pixels.At(x, y); };
         // Recording frame 10, 20, … after the start: the background tells which frame it was.
         ExpectColor(pixel(kSquareX + kSquareSize + 5, kSquareY), Background(startFrame + 10 * (i + 1)), 0,
                     "the background of every tenth frame");
@@ -215,7 +204,6 @@ TEST_F(Capture, CtrlF12TwiceRecordsAGifOfEveryTenthFrameWithoutTheIndicator) {
     // two key presses, give or take the rounding to centiseconds.
     EXPECT_GE(totalDelayCs, (beforeStop - afterStart) * 100.0 - 1.0);
     EXPECT_LE(totalDelayCs, (afterStop - beforeStart) * 100.0 + 1.0);
-    DGifCloseFile(gif, &err);
 }
 
 // Files left by an earlier run keep their content; the numbering moves past them.
@@ -229,7 +217,7 @@ TEST_F(CaptureOverExisting, EarlierFilesAreSkippedNotOverwritten) {
     std::ofstream(Path("screenrec003.gif")) << "earlier recording";
 
     PressF12(false);
-    EXPECT_EQ(ReadAll(Path("screenshot000.png")), "earlier shot");
+    EXPECT_EQ(ktest::ReadText(Path("screenshot000.png")), "earlier shot");
     EXPECT_TRUE(Exists(Path("screenshot001.png")));
 
     // The counter, now 2, goes to 3 as the recording starts; 003 is taken, so it becomes 004.
@@ -237,13 +225,11 @@ TEST_F(CaptureOverExisting, EarlierFilesAreSkippedNotOverwritten) {
     EXPECT_NE(start.find("INFO: SYSTEM: Start animated GIF recording: screenrec004.gif\n"), std::string::npos) << start;
     for (int i = 0; i < 12; i++) Frame();
     PressF12(true);
-    EXPECT_EQ(ReadAll(Path("screenrec003.gif")), "earlier recording");
-    int err = 0;
-    GifFileType *gif = DGifOpenFileName(Path("screenrec004.gif").c_str(), &err);
-    ASSERT_NE(gif, nullptr) << GifErrorString(err);
-    EXPECT_EQ(DGifSlurp(gif), GIF_OK);
-    EXPECT_GE(gif->ImageCount, 1);
-    DGifCloseFile(gif, &err);
+    EXPECT_EQ(ktest::ReadText(Path("screenrec003.gif")), "earlier recording");
+    std::string failure;
+    const std::optional<ktest::GifFile> gif = ktest::ReadGif(Path("screenrec004.gif"), &failure);
+    ASSERT_TRUE(gif) << failure;
+    EXPECT_GE(gif->frames.size(), 1u);
 }
 
 // The session's directory disappears: saving fails with one log line that says why, and a

@@ -1,5 +1,5 @@
-# The GL functions the renderer calls are listed once (src/contract/gl_functions.h): batch.cpp and
-# gl_flavour.h name exactly those, and a back end's gl.h without one fails the build of
+# The GL functions the renderer calls are listed once (src/contract/gl_functions.h): batch.cpp,
+# gl_objects.cpp and gl_flavour.h name exactly those, and a back end's gl.h without one fails the build of
 # gl_check.cpp, naming it (shown on the null back end's gl.h with a function taken out).
 #   cmake -DSOURCE_DIR=platform/src -DCXX=c++ -DINCLUDE_DIR=platform/include -DWORK=dir -P gl_functions.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,7 +16,7 @@ endif()
 
 # Every gl* name the renderer's code says, comments aside.
 set(used)
-foreach(file batch.cpp contract/gl_flavour.h)
+foreach(file batch.cpp gl_objects.cpp contract/gl_flavour.h)
     file(READ ${SOURCE_DIR}/${file} code)
     string(REGEX REPLACE "//[^\n]*" "" code "${code}")
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" code "${code}")

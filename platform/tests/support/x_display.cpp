@@ -33,26 +33,46 @@ int Shift(unsigned long mask) {
 
 // A window that changes size between asking its size and asking its pixels answers BadMatch,
 // which Xlib's own handler would turn into the end of the test program: that grab fails instead,
-// and the caller grabs again.
-bool grabFailed = false;
-int NoteGrabError(Display *, XErrorEvent *) {
-    grabFailed = true;
+// and the caller grabs again. A window gone meanwhile (BadWindow) fails the asking the same way.
+bool requestFailed = false;
+int NoteRequestError(Display *, XErrorEvent *) {
+    requestFailed = true;
     return 0;
 }
 }  // namespace
+
+bool Area(unsigned long window, int &width, int &height, int &x, int &y) {
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    requestFailed = false;
+    const auto previous = XSetErrorHandler(NoteRequestError);
+    XWindowAttributes attributes;
+    Window child;
+    bool ok = XGetWindowAttributes(d, window, &attributes) &&
+              XTranslateCoordinates(d, window, attributes.root, 0, 0, &x, &y, &child);
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    ok = ok && !requestFailed;
+    if (ok) {
+        width = attributes.width;
+        height = attributes.height;
+    }
+    XCloseDisplay(d);
+    return ok;
+}
 
 bool Grab(unsigned long window, int &width, int &height, std::vector<unsigned char> &rgba) {
     Display *d = XOpenDisplay(nullptr);
     if (!d) return false;
     XWindowAttributes attributes;
     XImage *image = nullptr;
-    grabFailed = false;
-    const auto previous = XSetErrorHandler(NoteGrabError);
+    requestFailed = false;
+    const auto previous = XSetErrorHandler(NoteRequestError);
     if (XGetWindowAttributes(d, window, &attributes))
         image = XGetImage(d, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
     XSync(d, False);
     XSetErrorHandler(previous);
-    if (image && grabFailed) {
+    if (image && requestFailed) {
         XDestroyImage(image);
         image = nullptr;
     }

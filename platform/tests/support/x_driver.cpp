@@ -9,9 +9,24 @@
 
 namespace ktest {
 
+int XdoStatus(const std::string &arguments) { return Shell("xdotool " + arguments); }
+
 testing::AssertionResult Xdo(const std::string &arguments) {
-    if (Shell("xdotool " + arguments) == 0) return testing::AssertionSuccess();
+    if (XdoStatus(arguments) == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "xdotool " << arguments << " failed";
+}
+
+int WindowPid(const std::string &window) {
+    std::string out;
+    if (window.empty() || Shell("xdotool getwindowpid " + window, &out) != 0) return -1;
+    return std::atoi(out.c_str());
+}
+
+std::optional<WindowArea> AreaOfWindow(const std::string &window) {
+    WindowArea a;
+    if (window.empty() || !xlib::Area(std::strtoul(window.c_str(), nullptr, 10), a.width, a.height, a.x, a.y))
+        return std::nullopt;
+    return a;
 }
 
 std::string FindWindow(const std::string &title) {

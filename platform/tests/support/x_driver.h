@@ -14,6 +14,16 @@ namespace ktest {
 
 // xdotool with the given arguments: EXPECT_TRUE(Xdo("key a")) names the command that failed.
 testing::AssertionResult Xdo(const std::string &arguments);
+int XdoStatus(const std::string &arguments);  // the same, for its exit status
+
+// The process id of the program that owns a window, as it announces it (_NET_WM_PID); -1 if none.
+int WindowPid(const std::string &window);
+
+// The inside of a window as the X server has it: its size, and its place on the screen.
+struct WindowArea {
+    int width = 0, height = 0, x = 0, y = 0;
+};
+std::optional<WindowArea> AreaOfWindow(const std::string &window);
 
 // The id (decimal, as xdotool prints it) of the first visible window titled exactly `title`,
 // waiting for it to be mapped (a hang guard of a minute); empty if none appeared.

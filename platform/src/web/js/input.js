@@ -2,16 +2,16 @@
 // which the poll takes all at once.
 // platform.input: the queue (five numbers an event: its type, then up to four numbers), the key map
 // (KeyboardEvent.code, the physical key, to raylib's keys), the event codes (input_web.cpp's enum),
-// the listeners to remove, and whether the game wants the pointer locked. platform.input.push(type,
-// a, b, c, d) queues an event: the touch listeners queue theirs there too, so that all input keeps
-// its order.
-// A browser grants a pointer lock only within an input event's handler (Chromium a little after it
-// too, WebKit not): a lock the game asks for while a mouse button pressed on the canvas is still
-// down (the click that starts play, seen by the game in the frame between press and release) is
-// asked for in that button's release handler (platform.input.lockOnRelease).
-// A pointer lock the game asked for and the browser ended pauses the game: platform.hold.pointer
+// the listeners to remove, and whether the program wants the pointer locked (DisableCursor).
+// platform.input.push(type, a, b, c, d) queues an event: the touch listeners queue theirs there too,
+// so that all input keeps its order.
+// A browser grants a pointer lock only on a user gesture, within an input event's handler (Chromium
+// a little after it too, WebKit not). So a lock the program asks for between a mouse button's press
+// on the canvas and its release (in the frame where IsMouseButtonPressed saw the press, say) is
+// requested in that button's release handler, the next gesture (platform.input.lockOnRelease).
+// A pointer lock the program asked for and the browser ended holds the frames: platform.hold.pointer
 // holds the frame wait under a "click to resume" layer over the canvas until a click takes the lock
-// again (platform.input.pause). Touch play has no lock, so nothing pauses it.
+// again (platform.input.pause). Touch input asks for no lock, so nothing holds it.
 mergeInto(LibraryManager.library, {
     // Starts the state with the codes the events are queued under, so that the numbers are written
     // only in input_web.cpp's enum.
