@@ -4,7 +4,7 @@
 # another, deeper folder are the same bytes. Neither side goes through a compiler cache.
 #   reproducible.sh SOURCE_DIR AMD64_DEB_DIR ARM64_DEB_DIR WORK_DIR
 set -euo pipefail
-source_dir="$1" amd64_dir="$2" arm64_dir="$3" work="$4"
+source_dir="$1" amd64_dir="$2" arm64_dir="$3" work="$4" linux_dir="$5"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$work"
 copy="$work/another/deeper/kize"
@@ -15,7 +15,8 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do
         if [ -e "$source_dir/$file" ] || [ -L "$source_dir/$file" ]; then printf '%s\0' "$file"; fi  # not deleted
     done | (cd "$source_dir" && xargs -0 cp --parents -P -t "$copy") || fail "cannot copy the tree into $copy"
-(cd "$copy" && scripts/package.sh && scripts/package.sh --arch arm64) >"$work/build.log" 2>&1 ||
+(cd "$copy" && source scripts/lib/compiler-cache.sh && compiler_cache_off &&
+    scripts/package.sh && scripts/package.sh --arch arm64 && scripts/linux.sh --bundle) >"$work/build.log" 2>&1 ||
     { tail -n 50 "$work/build.log"; fail "the packages did not build in $copy"; }
 for arch in amd64 arm64; do
     dir="$amd64_dir"
@@ -25,4 +26,8 @@ for arch in amd64 arm64; do
     echo "$arch: $a  $b"
     [ "$a" = "$b" ] || fail "the two $arch packages differ"
 done
+a=$(sha256sum "$linux_dir"/kize-*-linux-x86_64.tar.gz | cut -d' ' -f1)
+b=$(sha256sum "$copy"/build-linux/kize-*-linux-x86_64.tar.gz | cut -d' ' -f1)
+echo "linux tarball: $a  $b"
+[ "$a" = "$b" ] || fail "the two tarballs differ"
 rm -rf "$work"
