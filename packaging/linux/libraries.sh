@@ -25,6 +25,7 @@ mkdir -p "$prefix" "$build"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 # The objects name their sources as NAME/..., not as this machine's folders.
 flags() { echo "-O2 -fPIC -ffile-prefix-map=$sources/$1=$1 -ffile-prefix-map=$build/$1=$1"; }
+# The sources are the machine's and only read: a library whose build writes into its folder is built in a copy.
 licence() { install -D -m 644 "$sources/$1/$2" "$prefix/share/licenses/$1/$(basename "$2")"; }
 say() { echo "linux-libraries: $*" >&2; }
 
@@ -47,8 +48,9 @@ cmake_build sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL_TEST
     -DSDL_ALSA=ON -DSDL_ALSA_SHARED=ON -DSDL_JACK=OFF -DSDL_SNDIO=OFF -DSDL_ESD=OFF -DSDL_ARTS=OFF \
     -DSDL_NAS=OFF -DSDL_FUSIONSOUND=OFF -DSDL_DISKAUDIO=ON -DSDL_DUMMYAUDIO=ON \
     -DSDL_LIBUDEV=ON -DSDL_DBUS=ON -DSDL_IBUS=OFF -DSDL_HIDAPI=ON -DSDL_HIDAPI_LIBUSB=OFF \
-    -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_LIBSAMPLERATE=OFF
-# What SDL's configure found is its config header: each driver must be there, opened by soname.
+    -DSDL_OPENGL=ON -DSDL_OPENGLES=ON -DSDL_LIBSAMPLERATE=OFF -DSDL_CCACHE=OFF
+# What SDL's configure found is its config header: each driver must be there, opened by soname
+# (libudev and libdbus SDL always opens at run time where their headers were found).
 config="$prefix/include/SDL2/SDL_config.h"
 missing=()
 for needed in SDL_VIDEO_DRIVER_X11_DYNAMIC SDL_VIDEO_DRIVER_X11_XCURSOR SDL_VIDEO_DRIVER_X11_XINPUT2 \
@@ -57,12 +59,12 @@ for needed in SDL_VIDEO_DRIVER_X11_DYNAMIC SDL_VIDEO_DRIVER_X11_XCURSOR SDL_VIDE
     SDL_VIDEO_DRIVER_WAYLAND_DYNAMIC_XKBCOMMON SDL_VIDEO_DRIVER_WAYLAND_DYNAMIC_LIBDECOR HAVE_LIBDECOR_H \
     SDL_VIDEO_OPENGL_GLX SDL_VIDEO_OPENGL_EGL SDL_VIDEO_OPENGL_ES2 \
     SDL_AUDIO_DRIVER_PULSEAUDIO_DYNAMIC SDL_AUDIO_DRIVER_PIPEWIRE_DYNAMIC SDL_AUDIO_DRIVER_ALSA_DYNAMIC \
-    SDL_AUDIO_DRIVER_DISK SDL_AUDIO_DRIVER_DUMMY SDL_UDEV_DYNAMIC HAVE_DBUS_DBUS_H SDL_JOYSTICK_LINUX \
+    SDL_AUDIO_DRIVER_DISK SDL_AUDIO_DRIVER_DUMMY HAVE_LIBUDEV_H HAVE_DBUS_DBUS_H SDL_JOYSTICK_LINUX \
     SDL_JOYSTICK_HIDAPI; do
     grep -Eq "^#define $needed( |$)" "$config" || missing+=("$needed")
 done
 # The dynamic API stays on, so that SDL_DYNAMIC_API can put a newer SDL underneath.
-nm "$prefix/lib/libSDL2.a" 2>/dev/null | grep -q ' T SDL_DYNAPI_entry$' || missing+=("its dynamic API")
+grep -q ' T SDL_DYNAPI_entry$' <(nm "$prefix/lib/libSDL2.a" 2>/dev/null) || missing+=("its dynamic API")
 if [ ${#missing[@]} -gt 0 ]; then
     echo "linux-libraries: SDL was configured without: ${missing[*]}" >&2
     echo "linux-libraries: install the portable build's -dev packages (scripts/install-packages.sh linux) and build again" >&2
@@ -71,9 +73,13 @@ fi
 say "SDL's drivers: $(grep -E '^#define SDL_(VIDEO|AUDIO)_DRIVER_[A-Z0-9_]+ ' "$config" | awk '{print $2 "=" $3}' | tr '\n' ' ')"
 licence sdl2 LICENSE.txt
 
-# --- zlib, for libspng ---------------------------------------------------------------------------
-cmake_build zlib
-rm -f "$prefix"/lib/libz.so*  # only the static library, so nothing links the shared one
+# --- zlib, for libspng: its own configure, in a copy of its folder (its CMake file renames a
+# header in the source folder) -----------------------------------------------------------------------
+cp -a "$sources/zlib" "$build/zlib"
+(cd "$build/zlib" && CFLAGS="$(flags zlib)" ./configure --static --prefix="$prefix" && make -j"$jobs" libz.a)
+install -D -m 644 "$build/zlib/libz.a" "$prefix/lib/libz.a"
+install -D -m 644 "$build/zlib/zlib.h" "$prefix/include/zlib.h"
+install -D -m 644 "$build/zlib/zconf.h" "$prefix/include/zconf.h"
 licence zlib LICENSE
 
 # --- libspng -------------------------------------------------------------------------------------

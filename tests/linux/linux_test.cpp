@@ -6,7 +6,7 @@
 // player has: the window at the display's scale, the view turned by the mouse, F12 in play, F11 to
 // fullscreen and back. Environment (from root_session.sh):
 //   KIZE_ROOT            the root's folder         KIZE_ROOT_USER  the player's uid:gid there
-//   KIZE_ROOT_RUNS       a folder of the player's in the root, as the root names it
+//   KIZE_ROOT_RUNS       a folder of the player's, the same path inside the root and out
 //   KIZE_TARBALL_GAME    the unpacked tarball's kize, as the player's menu entry starts it
 //   KIZE_DEB_GAME        the installed package's kize (sid only)
 //   KIZE_SYSTEM_SDL      the root's libSDL2, for SDL_DYNAMIC_API (sid only)
@@ -73,7 +73,7 @@ void Play(const Game &g, bool wholeSession) {
         << "run by root_session.sh, which names the root, its player and " << g.exeVariable;
     // A fresh folder of the player's: the game's working directory, where F12 and the sound go.
     const std::string inner = runs + "/" + g.name;
-    const fs::path host = fs::path(root + inner);
+    const fs::path host = inner;
     ASSERT_EQ(ktest::Shell("chroot --userspec=" + user + " '" + root + "' mkdir -p '" + inner + "'"), 0);
 
     const int scale = wholeSession ? 2 : 1;
@@ -100,7 +100,9 @@ void Play(const Game &g, bool wholeSession) {
     ASSERT_TRUE(ktest::WaitUntil([&] {
         auto p = game.Grab();
         return p && p->width == 800 * scale && Lit(p->At((183 + 6) * scale, (105 + 6) * scale));
-    })) << "no title " << 800 * scale << " pixels wide\n" << game.Stdout();
+    })) << "no title "
+        << 800 * scale << " pixels wide\n"
+        << game.Stdout();
     auto area = AreaOfWindow(window);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->width, 800 * scale);

@@ -38,8 +38,11 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 root="$work/root"
+# The games' working folders: the same path inside the root as outside (bind-mounted), so that
+# what a game logs (its screenshots' paths) names the file for the test too.
+runs="$work/runs"
 remove_root() {
-    for m in tmp/.X11-unix var/cache/apt/archives proc dev; do
+    for m in "${runs#/}" tmp/.X11-unix var/cache/apt/archives proc dev; do
         if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
     done
     if findmnt -rn -o TARGET | grep -q "^$root/"; then
@@ -129,7 +132,10 @@ game=$(echo "$exec_line" | sed 's/^"\(.*\)"$/\1/')
 [ "$game" = "$folder/kize" ] || fail "the menu entry starts '$exec_line', not the unpacked $folder/kize"
 phase "the player unpacked the tarball into '$folder' and put it in the menu: Exec=$exec_line"
 
-export KIZE_ROOT="$root" KIZE_ROOT_USER="$uid:$gid" KIZE_ROOT_RUNS=/home/player/runs KIZE_TARBALL_GAME="$game"
-as_player mkdir -p /home/player/runs
+rm -rf "$runs"
+mkdir -p "$runs" "$root$runs"
+chown "$uid:$gid" "$runs"
+mount --bind "$runs" "$root$runs"
+export KIZE_ROOT="$root" KIZE_ROOT_USER="$uid:$gid" KIZE_ROOT_RUNS="$runs" KIZE_TARBALL_GAME="$game"
 "$tests" --gtest_filter="$gtest_filter" "$@" || fail "the games in the $suite root"
 phase "the $suite session passed"
