@@ -136,14 +136,22 @@ comm -13 "$work/before" "$work/after" >"$work/new"
 grep -qxF kize "$work/new" || fail "kize is not installed"
 
 # apt pulled in exactly what the package declares: each declared dependency (or one of its
-# alternatives) is installed, and every newly installed package is in their dependency closure.
+# alternatives) is installed, itself or as a package that provides it (Debian 13 renamed libraries
+# whose ABI took a 64-bit time_t: libmpg123-0t64 provides libmpg123-0), and every newly installed
+# package is in their dependency closure.
+in_root dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Provides}\n' | awk -F '\t' '$1 == "installed" {
+    print $2, $2; n = split($3, p, ",")
+    for (i = 1; i <= n; i++) { sub(/\(.*\)/, "", p[i]); gsub(/ /, "", p[i]); if (p[i] != "") print p[i], $2 }
+}' >"$work/provided"  # NAME PACKAGE: every installed package by its name, and by each name it provides
+provider() { awk -v n="$1" '$1 == n {print $2; exit}' "$work/provided"; }
 echo "$depends" | tr ',' '\n' | while read -r group; do
     ok=0
-    for alt in $(echo "$group" | tr '|' '\n' | sed 's/(.*)//; s/ //g'); do grep -qxF "$alt" "$work/after" && ok=1; done
+    for alt in $(echo "$group" | tr '|' '\n' | sed 's/(.*)//; s/ //g'); do [ -n "$(provider "$alt")" ] && ok=1; done
     [ $ok -eq 1 ] || fail "declared dependency '$group' is not installed"
 done
+real_names=$(for name in $names; do provider "$name"; done | sort -u)
 # shellcheck disable=SC2086
-in_root apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances $names |
+in_root apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances $real_names |
     grep -v '^ ' | tr -d '<>' | sort -u >"$work/closure"
 stray=$(grep -vxF kize "$work/new" | grep -vxF -f "$work/closure" || true)
 [ -z "$stray" ] || fail "apt installed packages outside the declared dependencies: $stray"

@@ -55,10 +55,20 @@ trap 'remove_root || true' EXIT
 trap 'exit 1' INT TERM HUP
 remove_root || fail "cannot clear the old root"
 
-phase "a fresh root: a copy of the kept debootstrap --variant=minbase $suite root"
-kept=$(bash "$here/../install/debian_root.sh" "$suite" "$mirror") || fail "no $suite root could be made"
+# What the root holds beyond debootstrap's minimal system, installed once into the kept root.
+case "$suite" in
+    # libc is there; Mesa's OpenGL (GLX) and EGL, and the X client libraries SDL opens.
+    bookworm) extra=(libgl1 libglx-mesa0 libgl1-mesa-dri libegl1 libegl-mesa0
+                     libx11-6 libxext6 libxcursor1 libxi6 libxfixes3 libxrandr2 libxss1) ;;
+    # What the package depends on (the first of each set of alternatives): apt then installs it alone.
+    sid) [ ${#debs[@]} -eq 1 ] || fail "expected one .deb in $deb_dir, found: ${debs[*]:-none}"
+         mapfile -t extra < <(dpkg-deb -f "${debs[0]}" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/ //g' | grep -v '^$') ;;
+    *) fail "no session for suite '$suite' (bookworm or sid)" ;;
+esac
+phase "a fresh root: a copy of the kept debootstrap --variant=minbase $suite root with ${extra[*]}"
+kept=$(bash "$here/../install/debian_root_with.sh" "$suite" "$mirror" "${extra[@]}") || fail "no $suite root could be made"
 cp -a "$kept/root" "$root"
-mount --bind "$kept/archives" "$root/var/cache/apt/archives"
+mount --bind "$(realpath "$kept/archives")" "$root/var/cache/apt/archives"
 mount --bind /dev "$root/dev"
 mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"
@@ -68,18 +78,13 @@ in_root() {
     chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
-# The kept root is as old as its index; sid's index may be past its Valid-Until by then.
+# The kept root's lists are as old as its index; sid's may be past its Valid-Until by then.
 apt=(apt-get -q -o Acquire::Check-Valid-Until=false)
 installed() { in_root dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}'; }
-in_root "${apt[@]}" update >"$work/apt-update.log" 2>&1 || { cat "$work/apt-update.log"; fail "apt-get update in the root"; }
 
 gtest_filter=
 case "$suite" in
     bookworm)
-        # libc is there; Mesa's OpenGL (GLX) and EGL, and the X client libraries SDL opens.
-        in_root "${apt[@]}" install -y --no-install-recommends libgl1 libglx-mesa0 libgl1-mesa-dri libegl1 libegl-mesa0 \
-            libx11-6 libxext6 libxcursor1 libxi6 libxfixes3 libxrandr2 libxss1 >"$work/apt-install.log" 2>&1 ||
-            { cat "$work/apt-install.log"; fail "apt-get install of Mesa and the X libraries"; }
         for package in libsdl2-2.0-0 libspng0 libmpg123-0 libgif7 libepoxy0; do
             ! installed | grep -qxF "$package" || fail "the root holds $package: the tarball must not need it"
         done
@@ -89,7 +94,6 @@ case "$suite" in
         gtest_filter='Bookworm.*'
         ;;
     sid)
-        [ ${#debs[@]} -eq 1 ] || fail "expected one .deb in $deb_dir, found: ${debs[*]:-none}"
         deb=${debs[0]}
         cp "$deb" "$root/tmp/"
         in_root "${apt[@]}" install -y "/tmp/$(basename "$deb")" >"$work/apt-install.log" 2>&1 ||
@@ -107,7 +111,6 @@ case "$suite" in
         export KIZE_DEB_GAME=/usr/games/kize KIZE_SYSTEM_SDL=$system_sdl
         gtest_filter='Games/Sid.*'
         ;;
-    *) fail "no session for suite '$suite' (bookworm or sid)" ;;
 esac
 
 # --- the tarball, as a player unpacks it and puts it in the menu ----------------------------------
