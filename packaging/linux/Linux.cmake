@@ -5,6 +5,9 @@
 # README.txt, and the desktop entry and icons for a player's own menu. Included from the
 # top-level CMakeLists.txt after packaging/.
 target_link_options(kize PRIVATE -static-libstdc++ -static-libgcc -s)
+# What the C++ runtime asks of a glibc newer than 2.34 comes from glibc_floor.c instead.
+target_sources(kize PRIVATE ${CMAKE_CURRENT_LIST_DIR}/glibc_floor.c)
+target_link_options(kize PRIVATE -Wl,--wrap=arc4random -Wl,--wrap=_dl_find_object)
 
 # LICENSE: the game's, then each library's as its source package has it (libraries.sh installs
 # them with the pins they were built from).

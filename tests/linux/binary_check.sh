@@ -38,10 +38,11 @@ echo "glibc symbol versions: $(echo "$glibc" | tr '\n' ' ')(newest $newest, floo
 cxx=$(echo "$versions" | grep -E '^(GLIBCXX|CXXABI)_' || true)
 [ -z "$cxx" ] || fail "kize asks for GCC's shared C++ runtime: $(echo "$cxx" | tr '\n' ' ')"
 # The libraries linked in are really there: SDL's dynamic API entry and the other libraries' code.
-strings -a "$game" | grep -q 'SDL_DYNAMIC_API' || fail "kize holds no SDL dynamic API (SDL_DYNAMIC_API)"
+strings -a "$game" >"$work/strings"  # (into a file: grep -q would end a pipe early)
+grep -q 'SDL_DYNAMIC_API' "$work/strings" || fail "kize holds no SDL dynamic API (SDL_DYNAMIC_API)"
 for soname in libX11.so.6 libwayland-client.so.0 libdecor-0.so.0 libpulse-simple.so.0 libpipewire-0.3.so.0 \
     libasound.so.2 libudev.so.1 libGL.so.1 libEGL.so.1; do
-    strings -a "$game" | grep -qxF "$soname" || fail "kize does not name $soname, which SDL or libepoxy should open at run time"
+    grep -qxF "$soname" "$work/strings" || fail "kize does not name $soname, which SDL or libepoxy should open at run time"
 done
 
 # --- the tarball ---------------------------------------------------------------------------------------
