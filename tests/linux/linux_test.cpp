@@ -84,8 +84,9 @@ void Play(const Game &g, bool wholeSession) {
     env["HOME"] = "/home/player";
     if (g.systemSdl) env["SDL_DYNAMIC_API"] = Env("KIZE_SYSTEM_SDL");
     const auto started = std::chrono::steady_clock::now();
-    GameProcess game({"chroot", "--userspec=" + user, root, "/bin/sh", "-c", "cd \"$0\" && exec \"$1\"", inner, exe},
-                     env, host);
+    GameProcess game(
+        {"/usr/sbin/chroot", "--userspec=" + user, root, "/bin/sh", "-c", "cd \"$0\" && exec \"$1\"", inner, exe}, env,
+        host);
     const std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stdout() << game.Stderr();
     // The log names the SDL the game runs on.
@@ -113,13 +114,8 @@ void Play(const Game &g, bool wholeSession) {
     const double bound = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(title) << game.Stdout();
     ASSERT_EQ(title->width, 800 * scale) << "F12 saves the whole window";
-    const TitleMatch match = MatchTitleFrame(GamePixels(*title, scale), bound);
-    ASSERT_GE(match.fewest, 0) << match.failure;
-    EXPECT_EQ(match.fewest, 0) << g.name << ": the title differs from this build's at t = " << match.time << " s in "
-                               << match.fewest << " pixels";
-
     auto play = game.ScreenshotUntil([&](const Picture &p) { return Is(p.At(400 * scale, 225 * scale), 0, 228, 48); });
-    ASSERT_TRUE(play) << "no crosshair: F12 did not start play";
+    ASSERT_TRUE(play) << "no crosshair: F12 did not start play\n" << game.Stdout() << game.Stderr();
     EXPECT_FALSE(IsBlack(play->At(700 * scale, 330 * scale))) << "floor";
     EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(host / "audio.raw")); }))
         << "the start sound was not heard";
@@ -139,6 +135,12 @@ void Play(const Game &g, bool wholeSession) {
     }
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0) << game.Stdout() << game.Stderr();
+
+    // Once the game is gone: this build draws its own title frames on the same display.
+    const TitleMatch match = MatchTitleFrame(GamePixels(*title, scale), bound);
+    ASSERT_GE(match.fewest, 0) << match.failure;
+    EXPECT_EQ(match.fewest, 0) << g.name << ": the title differs from this build's at t = " << match.time << " s in "
+                               << match.fewest << " pixels";
 }
 
 }  // namespace
