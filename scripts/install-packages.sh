@@ -8,9 +8,12 @@
 #            fetches Debian's source packages and builds them (scripts/windows.sh), and Wine
 #   arm64    package, and the arm64 build: Debian's cross compiler, and what fetches and unpacks
 #            Debian's arm64 packages (scripts/arm64.sh)
-#   test     build, package, web, windows and arm64, and what the test suite runs them with
+#   linux    build, and the portable Linux game (scripts/linux.sh): what fetches Debian's source
+#            packages and builds them, and the headers of every library SDL opens at run time
+#   test     build, package, web, windows, arm64 and linux, and what the test suite runs them with
 #   bench    what the benchmark programs need beyond build (a virtual X server to run in)
-#   scripts/install-packages.sh [build] [package] [web] [windows] [arm64] [test] [bench]     (no argument: all)
+#   scripts/install-packages.sh [build] [package] [web] [windows] [arm64] [linux] [test] [bench]   (no argument: all)
+#   scripts/install-packages.sh --list GROUP...     prints the groups' packages, installs nothing
 set -euo pipefail
 
 build=(
@@ -47,6 +50,16 @@ arm64=(
     # indexes' signatures with Debian's keyring
     g++-aarch64-linux-gnu dpkg-dev gpgv debian-archive-keyring
 )
+linux=(
+    # apt-get source and dpkg-source, as for the Windows libraries; libepoxy builds with meson;
+    # python3 packs the tarball
+    make cmake dpkg-dev gpgv debian-archive-keyring xz-utils meson ninja-build pkg-config python3
+    # SDL's drivers, each opened at run time: X11 and its extensions, Wayland with libdecor and
+    # xkbcommon, EGL and OpenGL (ES), PulseAudio, PipeWire, ALSA, udev (pads), D-Bus
+    libx11-dev libxext-dev libxcursor-dev libxi-dev libxfixes-dev libxrandr-dev libxss-dev
+    libwayland-dev libwayland-bin libxkbcommon-dev libdecor-0-dev libegl-dev libgl-dev libgles-dev
+    libpulse-dev libpipewire-0.3-dev libasound2-dev libudev-dev libdbus-1-dev
+)
 test=(
     # GoogleTest, a virtual X server, X events, window queries, Xlib for the test harness
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils libx11-dev
@@ -77,8 +90,10 @@ bench=(
     xvfb xauth
 )
 
+list=no
+if [ "${1:-}" = --list ]; then list=yes; shift; fi
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(build package web windows arm64 test bench)
+[ ${#groups[@]} -eq 0 ] && groups=(build package web windows arm64 linux test bench)
 packages=()
 for g in "${groups[@]}"; do
     case "$g" in
@@ -87,11 +102,17 @@ for g in "${groups[@]}"; do
         web) packages+=("${web[@]}") ;;
         windows) packages+=("${build[@]}" "${windows[@]}") ;;  # the cross build runs tools of a native one
         arm64) packages+=("${build[@]}" "${package[@]}" "${arm64[@]}") ;;
-        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${windows[@]}" "${arm64[@]}" "${test[@]}") ;;
+        linux) packages+=("${build[@]}" "${linux[@]}") ;;
+        test) packages+=("${build[@]}" "${package[@]}" "${web[@]}" "${windows[@]}" "${arm64[@]}" "${linux[@]}"
+                         "${test[@]}") ;;
         bench) packages+=("${build[@]}" "${bench[@]}") ;;
-        *) echo "install-packages: unknown group '$g' (build, package, web, windows, arm64, test or bench)" >&2; exit 2 ;;
+        *) echo "install-packages: unknown group '$g' (build, package, web, windows, arm64, linux, test or bench)" >&2; exit 2 ;;
     esac
 done
+if [ "$list" = yes ]; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
 
 missing=()
 for p in $(printf '%s\n' "${packages[@]}" | sort -u); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on Debian 12: build-windows/kize.exe, one self-contained
 # program, cross-compiled with MinGW-w64 against libraries built from Debian's own source
-# packages (packaging/windows/libraries.sh; built once per machine, then reused).
+# packages (scripts/lib/debian-sources.sh pins and fetches them, packaging/windows/libraries.sh
+# builds them; both once per machine, then reused).
 #   scripts/windows.sh [--bundle] [--build-dir DIR]
 #   --bundle     also writes <build dir>/kize-<version>-windows.zip (kize.exe, LICENSE, README.txt)
 #   --build-dir  builds in DIR instead of build-windows/, as the tests do inside their own build tree
@@ -29,8 +30,9 @@ jobs=$(nproc)
 # their bytes: the script with its pins and meson cross file, the toolchain file, and the versions
 # of the cross toolchain and the build tools.
 source scripts/lib/machine-cache.sh
+source scripts/lib/debian-sources.sh
 libraries_key() {
-    { cat packaging/windows/libraries.sh packaging/windows/mingw-w64.cmake
+    { cat packaging/windows/libraries.sh packaging/windows/mingw-w64.cmake scripts/lib/debian-sources.sh
       dpkg-query -W -f='${Package}=${Version}\n' gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
           binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev cmake meson ninja-build
     } | machine_cache_key
@@ -47,7 +49,8 @@ host="$build_dir/host"
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DKIZE_BUILD_TESTS=OFF -DKIZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$host" --target kize_embed kize_ico -j"$jobs"
 
-libraries=$(machine_cache windows-libraries "$(libraries_key)" packaging/windows/libraries.sh)
+sources=$(debian_sources)
+libraries=$(machine_cache windows-libraries "$(libraries_key)" packaging/windows/libraries.sh "$sources")
 
 game="$build_dir/game"
 cmake -S . -B "$game" -DCMAKE_TOOLCHAIN_FILE="$source_dir/packaging/windows/mingw-w64.cmake" \

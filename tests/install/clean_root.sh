@@ -5,7 +5,9 @@
 # removed again.
 #   clean_root.sh <folder of the .deb> <work dir> <title_check program>
 # Environment: KIZE_VERSION and KIZE_APP_ID (from CMake), DISPLAY (an X server whose socket is in
-# /tmp/.X11-unix), KIZE_DEBIAN_MIRROR (default http://deb.debian.org/debian).
+# /tmp/.X11-unix), KIZE_DEBIAN_MIRROR (default http://deb.debian.org/debian), KIZE_DEBIAN_SUITE (the
+# root's suite: bookworm, the default, or trixie; in any other than bookworm the package's own
+# checks, which do not depend on the root, are left to the bookworm run).
 #
 # The root is a copy of a minimal Debian root (debootstrap minbase) kept once per machine and
 # keyed by the index it was made from (debian_root.sh); the copy is removed afterwards, and the
@@ -22,7 +24,7 @@ work=$(realpath "$2")
 title_check=$(realpath "$3")
 : "${KIZE_VERSION:?}" "${KIZE_APP_ID:?}"
 mirror=${KIZE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-suite=bookworm
+suite=${KIZE_DEBIAN_SUITE:-bookworm}
 
 started=$(date +%s)
 phase() { echo "== $(($(date +%s) - started)) s: $*"; }
@@ -68,6 +70,7 @@ echo "$names" | grep -qxF libgl1 || fail "Depends does not name libgl1"
 phase "package checked: $(basename "$deb"), $(wc -l <"$work/contents") entries"
 
 # Debian's own checks: any error or warning fails (informational tags are shown, not counted).
+if [ "$suite" = bookworm ]; then
 lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian reports errors or warnings on $(basename "$deb")"; }
 grep -v 'running with root privileges' "$work/lintian.log" || true
@@ -76,6 +79,7 @@ man_warnings=$(MANWIDTH=80 man --warnings -l "$work/unpacked/usr/share/man/man6/
     fail "man cannot show the manual page: $man_warnings"
 [ -z "$man_warnings" ] || fail "the manual page renders with warnings: $man_warnings"
 phase "lintian passed; the manual page renders without warnings"
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIPPED: the clean-root install needs root (debootstrap, chroot, mount); only the package" \
@@ -132,14 +136,22 @@ comm -13 "$work/before" "$work/after" >"$work/new"
 grep -qxF kize "$work/new" || fail "kize is not installed"
 
 # apt pulled in exactly what the package declares: each declared dependency (or one of its
-# alternatives) is installed, and every newly installed package is in their dependency closure.
+# alternatives) is installed, itself or as a package that provides it (Debian 13 renamed libraries
+# whose ABI took a 64-bit time_t: libmpg123-0t64 provides libmpg123-0), and every newly installed
+# package is in their dependency closure.
+in_root dpkg-query -W -f='${db:Status-Status}\t${Package}\t${Provides}\n' | awk -F '\t' '$1 == "installed" {
+    print $2, $2; n = split($3, p, ",")
+    for (i = 1; i <= n; i++) { sub(/\(.*\)/, "", p[i]); gsub(/ /, "", p[i]); if (p[i] != "") print p[i], $2 }
+}' >"$work/provided"  # NAME PACKAGE: every installed package by its name, and by each name it provides
+provider() { awk -v n="$1" '$1 == n {print $2; exit}' "$work/provided"; }
 echo "$depends" | tr ',' '\n' | while read -r group; do
     ok=0
-    for alt in $(echo "$group" | tr '|' '\n' | sed 's/(.*)//; s/ //g'); do grep -qxF "$alt" "$work/after" && ok=1; done
+    for alt in $(echo "$group" | tr '|' '\n' | sed 's/(.*)//; s/ //g'); do [ -n "$(provider "$alt")" ] && ok=1; done
     [ $ok -eq 1 ] || fail "declared dependency '$group' is not installed"
 done
+real_names=$(for name in $names; do provider "$name"; done | sort -u)
 # shellcheck disable=SC2086
-in_root apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances $names |
+in_root apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances $real_names |
     grep -v '^ ' | tr -d '<>' | sort -u >"$work/closure"
 stray=$(grep -vxF kize "$work/new" | grep -vxF -f "$work/closure" || true)
 [ -z "$stray" ] || fail "apt installed packages outside the declared dependencies: $stray"

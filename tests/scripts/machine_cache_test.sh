@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What is kept once per machine: a build runs once per key, is reused by the next caller, is
 # built afresh beside the old one for a new key, is never built twice at once, and is built again
-# after a build that failed. The Windows libraries' key follows their pins and nothing else.
+# after a build that failed. The Windows and Linux libraries' keys follow their pins.
 #   machine_cache_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir="$1"
@@ -56,18 +56,25 @@ fi
 dir=$(machine_cache thing dddd build after-failure 2>/dev/null)
 check "after a failure the next call builds" "after-failure" "$(cat "$dir/made")"
 
-# The Windows libraries' key: the same for the same inputs, another for another pin.
+# The Windows and the Linux libraries' keys: the same for the same inputs, another for another pin
+# (the pins are one file both use: scripts/lib/debian-sources.sh).
 tree="$scratch/tree"
-mkdir -p "$tree/scripts/lib" "$tree/packaging/windows"
-cp "$source_dir/scripts/windows.sh" "$tree/scripts/"
-cp "$source_dir/scripts/lib/machine-cache.sh" "$tree/scripts/lib/"
+mkdir -p "$tree/scripts/lib" "$tree/packaging/windows" "$tree/packaging/linux"
+cp "$source_dir/scripts/windows.sh" "$source_dir/scripts/linux.sh" "$source_dir/scripts/install-packages.sh" "$tree/scripts/"
+cp "$source_dir/scripts/lib/machine-cache.sh" "$source_dir/scripts/lib/debian-sources.sh" "$tree/scripts/lib/"
 cp "$source_dir/packaging/windows/libraries.sh" "$source_dir/packaging/windows/mingw-w64.cmake" "$tree/packaging/windows/"
-key=$("$source_dir/scripts/windows.sh" --libraries-key)
-check "a copy of the tree has the tree's key" "$key" "$("$tree/scripts/windows.sh" --libraries-key)"
-sed -i 's/"giflib=\([^ ]*\) /"giflib=\1+1 /' "$tree/packaging/windows/libraries.sh"
-grep -q '"giflib=.*+1 ' "$tree/packaging/windows/libraries.sh" || { echo "FAIL: the pin to change was not found"; exit 1; }
-changed=$("$tree/scripts/windows.sh" --libraries-key)
-[ "$changed" != "$key" ] && same=no || same=yes
-check "another pin gives another key ($key, $changed)" "no" "$same"
+cp "$source_dir/packaging/linux/libraries.sh" "$tree/packaging/linux/"
+declare -A keys
+for target in windows linux; do
+    keys[$target]=$("$source_dir/scripts/$target.sh" --libraries-key)
+    check "a copy of the tree has the tree's $target key" "${keys[$target]}" "$("$tree/scripts/$target.sh" --libraries-key)"
+done
+sed -i 's/"giflib=\([^ ]*\) /"giflib=\1+1 /' "$tree/scripts/lib/debian-sources.sh"
+grep -q '"giflib=.*+1 ' "$tree/scripts/lib/debian-sources.sh" || { echo "FAIL: the pin to change was not found"; exit 1; }
+for target in windows linux; do
+    changed=$("$tree/scripts/$target.sh" --libraries-key)
+    [ "$changed" != "${keys[$target]}" ] && same=no || same=yes
+    check "another pin gives another $target key (${keys[$target]}, $changed)" "no" "$same"
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

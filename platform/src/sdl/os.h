@@ -30,6 +30,11 @@ bool OffersGles();
 // window system whose windows count in pixels (scale_x11.cpp, scale_windows.cpp).
 float DisplayScale(const char *driver, int display);
 
+// The SDL under SDL 2's API, where it is another (sdl_version_posix.cpp, sdl_version_windows.cpp):
+// " over SDL 3.x.y" when the SDL 2 in use is sdl2-compat over SDL 3, else "". SDL 2's own
+// SDL_GetVersion tells only the SDL 2 version it offers.
+std::string SdlUnderneath();
+
 // Files the capture keys write (files_posix.cpp, files_windows.cpp). Paths are UTF-8.
 using File = std::intptr_t;  // a descriptor, or a Windows handle
 constexpr File kNoFile = -1;

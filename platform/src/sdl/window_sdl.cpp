@@ -171,6 +171,12 @@ bool Open(int width, int height, const char *title, unsigned int flags, WindowSi
     TraceLog(LOG_INFO, "    > Screen size:  %i x %i", size.screenWidth, size.screenHeight);
     TraceLog(LOG_INFO, "    > Render size:  %i x %i", size.renderWidth, size.renderHeight);
     TraceLog(LOG_INFO, "    > Viewport offsets: %i, %i", 0, 0);
+    // The SDL it runs on: the one built in, or the one SDL_DYNAMIC_API names (a system's, perhaps
+    // sdl2-compat over SDL 3), and the video driver SDL chose.
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    TraceLog(LOG_INFO, "    > SDL:          %i.%i.%i%s, %s video", linked.major, linked.minor, linked.patch,
+             os::SdlUnderneath().c_str(), SDL_GetCurrentVideoDriver());
     return true;
 }
 
