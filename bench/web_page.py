@@ -20,7 +20,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from browser import Chromium, Server  # noqa: E402
+from browsers import Chromium  # noqa: E402
+from server import Server  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
 KINDS = ('renderer', 'gpu', 'browser', 'other')

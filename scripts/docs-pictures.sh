@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --build build --target docs_pictures
+cmake --build build --target docs_pictures web_game_screen
 mkdir -p docs
 platform/tests/support/with-xvfb.sh build/tests/e2e/docs_pictures build/kize docs
 scripts/web.sh --build-only --build-dir build/web-page
-/usr/bin/python3 tests/web/phone_picture.py build/web-page docs/phone.png
+PYTHONPATH=build/tests/web/python /usr/bin/python3 tests/web/phone_picture.py build/web-page docs/phone.png
 echo "docs/title.png, docs/play.png and docs/phone.png updated"

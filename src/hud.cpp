@@ -3,14 +3,11 @@
 
 namespace {
 constexpr float ESCALA_VIDA = 1.0f;
-constexpr float ESCALA_ARMA = 5.0f;
-constexpr int RECUO_POR_QUADRO = 4;    // pixels the weapon drops per frame of shot cooldown left
 constexpr float MARGEM = 20.0f;        // pixels from the window's edges to the life icons and the counts
 constexpr float ESPACO_VIDAS = 10.0f;  // pixels between two life icons
 }  // namespace
 
 void DesenharHud(const Jogo &jogo, const Recursos &recursos) {
-    const float largura = (float)jogo.larguraTela;
     const float altura = (float)jogo.alturaTela;
 
     // A row of icons in the bottom left corner.
@@ -20,13 +17,12 @@ void DesenharHud(const Jogo &jogo, const Recursos &recursos) {
         DrawTextureEx(recursos.texVida, {x, y}, 0.0f, ESCALA_VIDA, WHITE);
     }
 
-    // Centred, its bottom edge on the window's at rest; the cooldown kicks it down.
-    const float xArma = largura / 2.0f - (float)recursos.texArma.width * ESCALA_ARMA / 2.0f;
-    const float yArma =
-        (altura - (float)recursos.texArma.height * ESCALA_ARMA) + (float)(jogo.cooldownTiro * RECUO_POR_QUADRO);
-    DrawTextureEx(recursos.texArma, {xArma, yArma}, 0.0f, ESCALA_ARMA, WHITE);
+    const Vector2 arma = PosicaoDaArma(jogo.larguraTela, jogo.alturaTela, recursos.texArma.width,
+                                       recursos.texArma.height, jogo.cooldownTiro);
+    DrawTextureEx(recursos.texArma, arma, 0.0f, ESCALA_ARMA, WHITE);
 
-    DrawCircle(jogo.larguraTela / 2, jogo.alturaTela / 2, 3.0f, GREEN);
+    const PontoTela mira = CentroDaMira(jogo.larguraTela, jogo.alturaTela);
+    DrawCircle(mira.x, mira.y, RAIO_MIRA, COR_MIRA);
     DrawText(TextFormat("KILLS: %d  SCORE: %d", jogo.kills, jogo.score), (int)MARGEM, (int)MARGEM, 20, GREEN);
     DrawFPS(jogo.larguraTela - 80, jogo.alturaTela - 30);
 }

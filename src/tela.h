@@ -5,6 +5,11 @@
 
 #include "raylib.h"
 
+// A place on the picture, in whole pixels.
+struct PontoTela {
+    int x, y;
+};
+
 struct Tela {
     int largura, altura;       // the picture, pixels
     RenderTexture2D quadro;    // the picture at its own size, made when the window first differs from it

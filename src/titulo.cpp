@@ -6,17 +6,6 @@
 
 namespace {
 
-constexpr int LINHAS_LOGO = 5;
-constexpr int COLUNAS_LOGO = 29;
-
-// Lit where the character is '1'. Every row is COLUNAS_LOGO characters, trailing spaces included.
-constexpr const char *LOGO[LINHAS_LOGO] = {
-    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
-    "1  1      1      1      1    ", "1   1   11111   11111   11111",
-};
-
-constexpr int TAMANHO_BLOCO = 15;               // pitch of the logo grid, pixels
-constexpr int LADO_CELULA = TAMANHO_BLOCO - 2;  // 2 px of background between cells
 constexpr Color COR_REFLEXO = {0, 50, 0, 100};  // a dim green once blended over black
 constexpr const char *TEXTO_CREDITO = "BY KIZE TEAM";
 
@@ -31,9 +20,9 @@ float PulsoDoConvite(float tempo) { return (sinf(tempo * 6.0f) + 1.0f) / 2.0f; }
 void DesenharTitulo(const Jogo &jogo, float tempo) {
     ClearBackground(BLACK);
 
-    // Integer layout: each division truncates, as the positions below rely on.
-    const int inicioX = jogo.larguraTela / 2 - (TAMANHO_BLOCO * COLUNAS_LOGO) / 2;
-    const int inicioY = jogo.alturaTela / 2 - 120;
+    const PontoTela inicio = InicioDoLogo(jogo.larguraTela, jogo.alturaTela);
+    const int inicioX = inicio.x;
+    const int inicioY = inicio.y;
 
     for (int i = 0; i < LINHAS_LOGO; i++) {
         for (int j = 0; j < COLUNAS_LOGO; j++) {
@@ -51,12 +40,12 @@ void DesenharTitulo(const Jogo &jogo, float tempo) {
     for (int i = 0; i < LINHAS_LOGO; i++) {
         for (int j = 0; j < COLUNAS_LOGO; j++) {
             if (LOGO[i][j] != '1') continue;
-            DrawRectangle(inicioX + j * TAMANHO_BLOCO, inicioY + 100 + ((4 - i) * TAMANHO_BLOCO) / 2, LADO_CELULA,
-                          LADO_CELULA / 2, COR_REFLEXO);
+            DrawRectangle(inicioX + j * TAMANHO_BLOCO, inicioY + DESCIDA_REFLEXO + ((4 - i) * TAMANHO_BLOCO) / 2,
+                          LADO_CELULA, LADO_CELULA / 2, COR_REFLEXO);
         }
     }
 
-    DrawText(TEXTO_CREDITO, jogo.larguraTela / 2 - 60, inicioY + 100, 20, DARKGREEN);
+    DrawText(TEXTO_CREDITO, jogo.larguraTela / 2 - 60, inicioY + DESCIDA_REFLEXO, 20, DARKGREEN);
 
     const float pulso = PulsoDoConvite(tempo);
     DrawText("PRESS TO PLAY", jogo.larguraTela / 2 - 210, jogo.alturaTela / 2 + 100, 20, Fade(GREEN, pulso));

@@ -26,8 +26,6 @@ std::string Sysroot() {
     return line;
 }
 
-bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
-
 struct Context {
     const char *name;
     const char *api;  // the log's "API:" line
@@ -59,7 +57,7 @@ TEST_P(Arm64Game, TitleIsThisBuildsPictureAndAKeyStartsPlayWithTheStartSound) {
     ASSERT_TRUE(title) << game.Stdout();
     ASSERT_TRUE(ShowsLogo(*title));
 
-    auto play = game.ScreenshotUntil([](const Picture &p) { return Is(p.At(400, 225), 0, 228, 48); });
+    auto play = game.ScreenshotUntil(ShowsCrosshair);
     ASSERT_TRUE(play) << "no crosshair: F12 did not start play";
     EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
     EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.dir() / "audio.raw")); }))

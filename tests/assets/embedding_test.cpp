@@ -26,9 +26,9 @@ std::vector<unsigned char> Ler(const std::string &caminho) {
 
 std::vector<unsigned char> LerAsset(const char *arquivo) { return Ler(std::string(KIZE_ASSET_DIR) + "/" + arquivo); }
 
-class AssetEmbutido : public testing::TestWithParam<EmbeddedAsset> {};
+class AssetEmbedding : public testing::TestWithParam<EmbeddedAsset> {};
 
-TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte) {
+TEST_P(AssetEmbedding, ArrayHoldsTheFileByteForByte) {
     const EmbeddedAsset &e = GetParam();
     const std::vector<unsigned char> arquivo = LerAsset(e.name);
     ASSERT_FALSE(arquivo.empty());
@@ -37,7 +37,7 @@ TEST_P(AssetEmbutido, ArrayHoldsTheFileByteForByte) {
     EXPECT_EQ(std::memcmp(e.bytes, arquivo.data(), arquivo.size()), 0);
 }
 
-TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim) {
+TEST_P(AssetEmbedding, GameExecutableContainsTheFileVerbatim) {
     // The game opens no asset file, so build/kize itself must carry every asset's bytes.
     static const std::vector<unsigned char> executavel = Ler(KIZE_BINARY);
     ASSERT_FALSE(executavel.empty());
@@ -49,7 +49,7 @@ TEST_P(AssetEmbutido, GameExecutableContainsTheFileVerbatim) {
 }
 
 // The table is the one list of assets: every file of assets/ is in it, under its own name.
-TEST(TabelaDeAssets, HoldsEveryAssetFile) {
+TEST(AssetTable, HoldsEveryAssetFile) {
     for (const auto &entrada : std::filesystem::directory_iterator(KIZE_ASSET_DIR)) {
         const std::string arquivo = entrada.path().filename().string();
         const EmbeddedAsset *e = FindEmbeddedAsset(arquivo.c_str());
@@ -59,7 +59,7 @@ TEST(TabelaDeAssets, HoldsEveryAssetFile) {
     EXPECT_EQ(FindEmbeddedAsset("nenhum.png"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(asset, AssetEmbutido, testing::ValuesIn(embedded_assets),
+INSTANTIATE_TEST_SUITE_P(asset, AssetEmbedding, testing::ValuesIn(embedded_assets),
                          [](const testing::TestParamInfo<EmbeddedAsset> &info) {
                              std::string nome = info.param.name;
                              std::replace(nome.begin(), nome.end(), '.', '_');

@@ -36,7 +36,7 @@ testing::AssertionResult Dividir(const unsigned char *d, size_t len, std::vector
     return ktest::SplitMp3Frames(d, len, quadros);
 }
 
-class SomEmbutido : public testing::TestWithParam<Som> {
+class EmbeddedSound : public testing::TestWithParam<Som> {
 protected:
     void SetUp() override { ASSERT_NE(ativo, nullptr) << GetParam().nome << ".mp3 is not embedded"; }
     const EmbeddedAsset *ativo = FindEmbeddedAsset((std::string(GetParam().nome) + ".mp3").c_str());
@@ -46,13 +46,13 @@ protected:
         ativo ? Dividir(ativo->bytes, ativo->length, quadros) : testing::AssertionFailure() << "not embedded";
 };
 
-TEST_P(SomEmbutido, FramesTileTheArrayFromFirstByteToLast) {
+TEST_P(EmbeddedSound, FramesTileTheArrayFromFirstByteToLast) {
     // The first frame starts at byte 0, each next one where the previous ends, and the
     // last one ends at the array's last byte.
     EXPECT_TRUE(dividido);
 }
 
-TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode) {
+TEST_P(EmbeddedSound, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode) {
     ASSERT_TRUE(dividido);
     const Som &s = GetParam();
     for (size_t i = 0; i < quadros.size(); i++) {
@@ -64,20 +64,20 @@ TEST_P(SomEmbutido, EveryFrameIs256kbps44100HzWithoutCrcInTheRightChannelMode) {
     }
 }
 
-TEST_P(SomEmbutido, NoId3TagAtEitherEnd) {
+TEST_P(EmbeddedSound, NoId3TagAtEitherEnd) {
     ASSERT_GE(ativo->length, 128u);
     EXPECT_NE(std::memcmp(ativo->bytes, "ID3", 3), 0) << "ID3v2 tag at the start";
     EXPECT_NE(std::memcmp(ativo->bytes + ativo->length - 128, "TAG", 3), 0) << "ID3v1 tag at the end";
 }
 
-TEST_P(SomEmbutido, FirstFrameIsAudioNotAVbrHeader) {
+TEST_P(EmbeddedSound, FirstFrameIsAudioNotAVbrHeader) {
     // LAME's Info, Xing and Fraunhofer's VBRI header frames carry their marker right after
     // the side information; a header frame would also count as a frame of silence.
     const std::string primeiro(reinterpret_cast<const char *>(ativo->bytes), 835);
     for (const char *marca : {"Xing", "Info", "VBRI"}) EXPECT_EQ(primeiro.find(marca), std::string::npos) << marca;
 }
 
-TEST_P(SomEmbutido, FrameCountDurationAndSize) {
+TEST_P(EmbeddedSound, FrameCountDurationAndSize) {
     ASSERT_TRUE(dividido);
     const Som &s = GetParam();
     EXPECT_EQ(static_cast<int>(quadros.size()), s.quadros);
@@ -87,7 +87,7 @@ TEST_P(SomEmbutido, FrameCountDurationAndSize) {
 
 // What the game loads: every frame's samples but the 1105 of encoder and decoder delay, in the
 // file's channel count, loud enough to hear and never beyond full scale.
-TEST_P(SomEmbutido, DecodesToItsFramesLessTheStartDelay) {
+TEST_P(EmbeddedSound, DecodesToItsFramesLessTheStartDelay) {
     ASSERT_TRUE(dividido);
     Wave w = LoadWaveFromMemory(".mp3", ativo->bytes, static_cast<int>(ativo->length));
     ASSERT_NE(w.data, nullptr);
@@ -106,14 +106,14 @@ TEST_P(SomEmbutido, DecodesToItsFramesLessTheStartDelay) {
     UnloadWave(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(asset, SomEmbutido,
+INSTANTIATE_TEST_SUITE_P(asset, EmbeddedSound,
                          testing::Values(Som{"inicio", kModoJointStereo, 316, 8.25, 264150},
                                          Som{"morte", kModoMono, 53, 1.38, 44303},
                                          Som{"kill", kModoJointStereo, 24, 0.63, 20062}),
                          [](const testing::TestParamInfo<Som> &info) { return std::string(info.param.nome); });
 
 // The walker itself must catch what a bad file would contain.
-TEST(DividirQuadros, RejectsTagsLeftoversAndForeignFrames) {
+TEST(FrameSplit, RejectsTagsLeftoversAndForeignFrames) {
     // A padded and an unpadded 256 kbit/s joint-stereo frame (836 + 835 bytes), zero payload.
     std::vector<unsigned char> bom(836 + 835, 0);
     for (size_t p : {size_t{0}, size_t{836}}) {

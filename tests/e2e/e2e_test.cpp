@@ -47,7 +47,7 @@ std::optional<Picture> StartPlay(GameProcess &game) {
     game.Xdotool("key space");
     // The first screenshots may still show the title screen (however many, on a busy machine);
     // a play frame has the crosshair at the centre.
-    return game.ScreenshotUntil([](const Picture &p) { return Is(p.At(400, 225), 0, 228, 48); });
+    return game.ScreenshotUntil(ShowsCrosshair);
 }
 
 }  // namespace
@@ -75,21 +75,21 @@ TEST(Game, OpensItsWindowOnTheTitleScreen) {
     std::optional<Picture> title;
     ASSERT_TRUE(ktest::WaitUntil([&] {
         title = game.Grab();
-        return title && title->At(183 + 6, 105 + 6).g >= 150;
+        return title && ShowsLogo(*title);
     })) << "the title never showed";
     ASSERT_EQ(title->width, 800);
     ASSERT_EQ(title->height, 450);
 
-    for (int i = 0; i < 5; i++)
-        for (int j = 0; j < 29; j++) {
-            Color p = title->At(183 + j * 15 + 6, 105 + i * 15 + 6);
+    for (int i = 0; i < kLogoRows; i++)
+        for (int j = 0; j < kLogoColumns; j++) {
+            Color p = title->At(LogoCellX(j), LogoCellY(i));
             if (kLogo[i][j] == '1')
                 EXPECT_TRUE(p.r == 0 && p.b == 0 && p.g >= 150) << "cell " << i << "," << j;
             else
                 EXPECT_TRUE(IsBlack(p)) << "cell " << i << "," << j;
         }
     // The reflection: the bottom logo row, dim green, highest of the reflection rows.
-    Color reflection = title->At(183 + 6, 205 + 3);
+    Color reflection = title->At(LogoCellX(0), kReflectionTop + 3);
     EXPECT_EQ(reflection.r, 0);
     EXPECT_NEAR(reflection.g, 20, 2);
     EXPECT_EQ(reflection.b, 0);
@@ -115,7 +115,7 @@ TEST(Game, OpensItsWindowOnTheTitleScreen) {
     EXPECT_TRUE(fs::exists(game.dir() / "screenshot000.png"));
     EXPECT_EQ(saved->width, 800);
     EXPECT_EQ(saved->height, 450);
-    EXPECT_TRUE(saved->At(183 + 6, 105 + 6).g >= 150) << "logo cell";
+    EXPECT_TRUE(ShowsLogo(*saved)) << "logo cell";
 
     game.Xdotool("key Escape");
     EXPECT_EQ(game.WaitExit(), 0);
@@ -126,14 +126,13 @@ TEST(Game, KeyPressStartsPlayWithTheStartSound) {
     auto play = StartPlay(game);
     ASSERT_TRUE(play) << game.Stdout();
 
-    EXPECT_TRUE(Is(play->At(400, 225), 0, 228, 48)) << "crosshair";
+    EXPECT_TRUE(ShowsCrosshair(*play)) << "crosshair";
     EXPECT_TRUE(IsBlack(play->At(700, 60))) << "sky";
     EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
     EXPECT_FALSE(IsBlack(play->At(100, 300))) << "floor";
-    // The HUD, as the game's own F12 saved it: the weapon at rest at (240, 130) five times
-    // enlarged (its knob starts on picture row 26), three life icons from (20, 366) 74 px
-    // apart, the counts in GREEN from (20, 20), the FPS counter from (720, 420).
-    EXPECT_EQ(WeaponTop(*play), 130 + 26 * 5) << "weapon at rest";
+    // The HUD, as the game's own F12 saved it: the weapon at rest (hud.h), three life icons from
+    // (20, 366) 74 px apart, the counts in GREEN from (20, 20), the FPS counter from (720, 420).
+    EXPECT_EQ(WeaponTop(*play), WeaponAtRest()) << "weapon at rest";
     for (int x : {20, 94, 168}) EXPECT_TRUE(Is(play->At(x + 32, 366 + 25), 172, 50, 50)) << "life icon at " << x;
     EXPECT_FALSE(Is(play->At(242 + 32, 366 + 25), 172, 50, 50)) << "a fourth life icon";
     bool text = false, textLeftOf20 = false;
@@ -163,14 +162,14 @@ TEST(Game, LeftClickStartsPlay) {
     ASSERT_FALSE(game.Window().empty());
     ASSERT_TRUE(ktest::WaitUntil([&] {
         auto title = game.Grab();
-        return title && title->At(183 + 6, 105 + 6).g >= 150;
+        return title && ShowsLogo(*title);
     }));
     game.Xdotool("click 1");
     // Watched from the X server, so that no key press (F12 is one) could start play instead.
     std::optional<Picture> play;
     EXPECT_TRUE(ktest::WaitUntil([&] {
         play = game.Grab();
-        return play && Is(play->At(400, 225), 0, 228, 48);
+        return play && ShowsCrosshair(*play);
     })) << "no crosshair: play did not start";
     ASSERT_TRUE(play);
     EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";

@@ -30,8 +30,6 @@ std::string Shell(const std::map<std::string, std::string> &env) {
     return line;
 }
 
-bool ShowsLogo(const Picture &p) { return p.At(183 + 6, 105 + 6).g >= 150; }
-
 // Outside the FPS counter (from (720, 420) to the corner), whose number is the machine's speed.
 int DifferentPixels(const Picture &a, const Picture &b) {
     int n = 0;
@@ -74,7 +72,7 @@ TEST(OpenGlEs, TheGamePlaysAndItsTitleIsOpenGl33s) {
     ASSERT_TRUE(title) << game.Stdout();
     ASSERT_TRUE(ShowsLogo(*title));
 
-    auto play = game.ScreenshotUntil([](const Picture &p) { return Is(p.At(400, 225), 0, 228, 48); });
+    auto play = game.ScreenshotUntil(ShowsCrosshair);
     ASSERT_TRUE(play) << "no crosshair: F12 did not start play";
     EXPECT_FALSE(IsBlack(play->At(700, 330))) << "floor";
     EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.dir() / "audio.raw")); }))

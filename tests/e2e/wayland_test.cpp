@@ -23,9 +23,7 @@
 
 namespace {
 
-constexpr int X0 = 183, Y0 = 105, PASSO = 15;  // the logo's grid in game pixels
-
-int Escala() {
+int OutputScale() {
     const char *scale = std::getenv("KIZE_WESTON_SCALE");
     return scale ? std::atoi(scale) : 1;
 }
@@ -36,10 +34,10 @@ std::string Weston() {
 
 bool Lit(Color p) { return p.r == 0 && p.b == 0 && p.g >= 150; }
 
-bool MostraTitulo(const Picture &p, int s) {
-    for (int i = 0; i < 5; i++)
-        for (int j = 0; j < 29; j++) {
-            const Color c = p.At(s * (X0 + j * PASSO + 6), s * (Y0 + i * PASSO + 6));
+bool ShowsTitle(const Picture &p, int s) {
+    for (int i = 0; i < kLogoRows; i++)
+        for (int j = 0; j < kLogoColumns; j++) {
+            const Color c = p.At(s * LogoCellX(j), s * LogoCellY(i));
             if (kLogo[i][j] == '1' ? !Lit(c) : !IsBlack(c)) return false;
         }
     return true;
@@ -47,7 +45,7 @@ bool MostraTitulo(const Picture &p, int s) {
 
 // The logo on the output at the picture's full size: its lit cells span 433 game pixels (a frame
 // drawn before the window's new size reached the game shows it smaller).
-bool LogoInteiro(const Picture &p, int s) {
+bool WholeLogo(const Picture &p, int s) {
     int left = p.width, right = -1;
     for (int y = 0; y < p.height; y += 2)
         for (int x = 0; x < p.width; x++)
@@ -55,11 +53,11 @@ bool LogoInteiro(const Picture &p, int s) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
-    return right - left + 1 >= (29 * PASSO - 2) * s - 2 * s;
+    return right - left + 1 >= (kLogoColumns * kLogoPitch - 2) * s - 2 * s;
 }
 
 // Pixels that differ between two play frames across the floor, below the horizon.
-int ChaoDiferente(const Picture &a, const Picture &b, int s) {
+int FloorDiffering(const Picture &a, const Picture &b, int s) {
     int n = 0;
     for (int y = 240 * s; y < 330 * s; y++)
         for (int x = 0; x < a.width; x++) n += !ktest::SameRgb(a.At(x, y), b.At(x, y));
@@ -67,7 +65,7 @@ int ChaoDiferente(const Picture &a, const Picture &b, int s) {
 }
 
 // Whether `picture` is shown, pixel for pixel, somewhere on the compositor's output.
-bool Mostrada(const Picture &output, const Picture &picture) {
+bool ShownOn(const Picture &output, const Picture &picture) {
     for (int oy = 0; oy + picture.height <= output.height; oy++)
         for (int ox = 0; ox + picture.width <= output.width; ox++) {
             bool same = true;
@@ -123,8 +121,8 @@ std::filesystem::path CairoPlugin(const std::string &maps) {
 
 }  // namespace
 
-TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
-    const int s = Escala();
+TEST(Wayland, PlaysAtTheOutputsPixelsAndF12SavesWhatIsSeen) {
+    const int s = OutputScale();
     ASSERT_FALSE(Weston().empty()) << "not run under with-weston.sh";
     GameProcess game(KIZE_BINARY, {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "wayland"}});
     game.ShowsIn(Weston());
@@ -132,7 +130,7 @@ TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
     // On the output at its full size, and given the keyboard (weston gives it to a new window).
     ASSERT_TRUE(ktest::WaitUntil([&] {
         auto output = game.Grab();
-        return output && LogoInteiro(*output, s);
+        return output && WholeLogo(*output, s);
     })) << game.Stdout()
         << game.Stderr();
 
@@ -145,45 +143,48 @@ TEST(Wayland, JogaNosPixelsDaSaidaEF12SalvaOQueSeVe) {
     }
 
     // The title, at the output's real pixels: every game pixel an exact s×s block.
-    const auto titulo = game.Screenshot();  // F12, like any key, also starts play
-    ASSERT_TRUE(titulo) << game.Stdout() << game.Stderr();
-    EXPECT_EQ(titulo->width, 800 * s);
-    EXPECT_EQ(titulo->height, 450 * s);
-    EXPECT_TRUE(MostraTitulo(*titulo, s));
+    const auto title = game.Screenshot();  // F12, like any key, also starts play
+    ASSERT_TRUE(title) << game.Stdout() << game.Stderr();
+    EXPECT_EQ(title->width, 800 * s);
+    EXPECT_EQ(title->height, 450 * s);
+    EXPECT_TRUE(ShowsTitle(*title, s));
     int blocksBroken = 0;
-    for (int y = 0; y + s <= titulo->height; y += s)
-        for (int x = 0; x + s <= titulo->width; x += s)
+    for (int y = 0; y + s <= title->height; y += s)
+        for (int x = 0; x + s <= title->width; x += s)
             for (int dy = 0; dy < s; dy++)
                 for (int dx = 0; dx < s; dx++)
-                    blocksBroken += !ktest::SameRgb(titulo->At(x + dx, y + dy), titulo->At(x, y));
+                    blocksBroken += !ktest::SameRgb(title->At(x + dx, y + dy), title->At(x, y));
     EXPECT_EQ(blocksBroken, 0);
 
-    const auto jogo = game.ScreenshotUntil([&](const Picture &p) { return Is(p.At(400 * s, 225 * s), 0, 228, 48); });
-    ASSERT_TRUE(jogo) << "the key did not start play";
-    EXPECT_EQ(jogo->width, 800 * s);
+    const auto crosshair = [s](const Picture &p) {
+        return ktest::SameRgb(p.At(kCrosshairAt.x * s, kCrosshairAt.y * s), kCrosshair);
+    };
+    const auto play = game.ScreenshotUntil(crosshair);
+    ASSERT_TRUE(play) << "the key did not start play";
+    EXPECT_EQ(play->width, 800 * s);
 
     // The view turning (the right arrow held): each frame differs from the one before it.
     game.Xdotool("keydown Right");
-    const auto virado = game.ScreenshotUntil([&](const Picture &p) { return ChaoDiferente(p, *jogo, s) > 2000 * s; });
-    ASSERT_TRUE(virado) << "the view did not turn";
-    EXPECT_TRUE(Is(virado->At(400 * s, 225 * s), 0, 228, 48)) << "not a play frame";
+    const auto turned = game.ScreenshotUntil([&](const Picture &p) { return FloorDiffering(p, *play, s) > 2000 * s; });
+    ASSERT_TRUE(turned) << "the view did not turn";
+    EXPECT_TRUE(crosshair(*turned)) << "not a play frame";
     // F12's report blocks the game on its output: the frame it saved is the last one shown.
     game.HoldOutput();
     game.Xdotool("key F12");
     const bool held = game.WaitHeldOnOutput();
-    char nome[32];
-    std::snprintf(nome, sizeof nome, "screenshot%03d.png", game.screenshots());
-    const auto salvo = ktest::LoadPixels((game.dir() / nome).string());
-    const bool visto = held && salvo && ktest::WaitUntil([&] {
-                           auto output = game.Grab();
-                           return output && Mostrada(*output, *salvo);
-                       });
+    char name[32];
+    std::snprintf(name, sizeof name, "screenshot%03d.png", game.screenshots());
+    const auto saved = ktest::LoadPixels((game.dir() / name).string());
+    const bool seen = held && saved && ktest::WaitUntil([&] {
+                          auto output = game.Grab();
+                          return output && ShownOn(*output, *saved);
+                      });
     game.ReleaseOutput();
     game.Xdotool("keyup Right");
     ASSERT_TRUE(held) << "the game never wrote its report";
-    ASSERT_TRUE(salvo);
-    EXPECT_EQ(salvo->width, 800 * s);
-    EXPECT_TRUE(visto) << "F12 saved another picture than the compositor shows";
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 800 * s);
+    EXPECT_TRUE(seen) << "F12 saved another picture than the compositor shows";
     ASSERT_TRUE(game.Screenshot(false));
 
     game.Xdotool("key Escape");

@@ -1,6 +1,7 @@
 // The game built with an undecodable enemy picture and a truncated kill sound: it says so in
 // its log, and plays on with the empty texture, which draws nothing where the skulls would be.
 #include "game_process.h"
+#include "game_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ TEST(DamagedAssets, StartAndPlayWithTheEmptyTexture) {
 
     // Play starts a frame or more after the key: the first screenshots may show the title.
     game.Xdotool("key space");
-    ASSERT_TRUE(game.ScreenshotUntil([](const Picture &p) {
-        const Color crosshair = p.At(400, 225);
-        return crosshair.r == 0 && crosshair.g == 228 && crosshair.b == 48;
-    })) << "play never started";
+    ASSERT_TRUE(game.ScreenshotUntil(ShowsCrosshair)) << "play never started";
 
     // Enemies spawn every two seconds of play: look all around (at least two full turns of
     // four quarter turns) for at least five seconds, however few screenshots that allows.

@@ -1,19 +1,10 @@
 // Checks a screenshot of the title screen: every cell of the KIZE logo lit or dark as the logo
 // grid says, lit cells a green of the wave (0, 150..255, 0), one green per column.
 //   title_check <picture>     exit 0 when it is the title screen, 1 (with the reasons) if not
+#include "game_screen.h"
 #include "pixels.h"
 
 #include <cstdio>
-
-namespace {
-
-const char *const kLogo[5] = {
-    "1   1   11111   11111   11111", "1  1      1        1    1    ", "111       1       1     1111 ",
-    "1  1      1      1      1    ", "1   1   11111   11111   11111",
-};
-constexpr int kLeft = 183, kTop = 105, kPitch = 15, kCell = 13;
-
-}  // namespace
 
 int main(int argc, char **argv) {
     if (argc != 2) {
@@ -25,16 +16,16 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "title_check: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (picture->width != 800 || picture->height != 450) {
+    if (picture->width != kPictureWidth || picture->height != kPictureHeight) {
         std::fprintf(stderr, "title_check: the picture is %dx%d, not 800x450\n", picture->width, picture->height);
         return 1;
     }
     int faults = 0, lit = 0;
-    for (int j = 0; j < 29; j++) {
+    for (int j = 0; j < kLogoColumns; j++) {
         int columnGreen = -1;
-        for (int i = 0; i < 5; i++) {
+        for (int i = 0; i < kLogoRows; i++) {
             // The middle of the cell: inside its outline, whatever the wave.
-            const int x = kLeft + j * kPitch + kCell / 2, y = kTop + i * kPitch + kCell / 2;
+            const int x = LogoCellX(j), y = LogoCellY(i);
             const auto p = picture->At(x, y);
             const bool shouldBeLit = kLogo[i][j] == '1';
             bool ok;
@@ -52,6 +43,7 @@ int main(int argc, char **argv) {
             }
         }
     }
-    if (faults == 0) std::printf("title_check: the %d lit and %d dark logo cells are right\n", lit, 5 * 29 - lit);
+    if (faults == 0)
+        std::printf("title_check: the %d lit and %d dark logo cells are right\n", lit, kLogoRows * kLogoColumns - lit);
     return faults == 0 ? 0 : 1;
 }

@@ -1,11 +1,12 @@
-// The player's camera: start values, eye height and the arena bound, with the view kept.
+// The player's camera and the game's start: every field set, eye height and the arena bound, with
+// the view kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 #include "raymath.h"
 
 namespace {
@@ -18,33 +19,42 @@ void ExpectVector(Vector3 obtido, Vector3 esperado, float tolerancia = 1e-5f) {
     EXPECT_NEAR(obtido.z, esperado.z, tolerancia);
 }
 
-TEST(StartValues, EverythingAsTheFirstFrameExpects) {
+// Every field of two game records alike (the pool slot by slot).
+void ExpectSameGame(const Jogo &a, const Jogo &b) {
+    EXPECT_EQ(a.larguraTela, b.larguraTela);
+    EXPECT_EQ(a.alturaTela, b.alturaTela);
+    EXPECT_EQ(a.jogando, b.jogando);
+    EXPECT_EQ(a.vidas, b.vidas);
+    EXPECT_EQ(a.tempoInvencivel, b.tempoInvencivel);
+    EXPECT_EQ(a.kills, b.kills);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.ultimoKillsBoss, b.ultimoKillsBoss);
+    EXPECT_EQ(a.timerSpawn, b.timerSpawn);
+    EXPECT_EQ(a.cooldownTiro, b.cooldownTiro);
+    for (int i = 0; i < MAX_INIMIGOS; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        EXPECT_EQ(a.inimigos[i].ativo, b.inimigos[i].ativo);
+        EXPECT_EQ(a.inimigos[i].boss, b.inimigos[i].boss);
+        EXPECT_EQ(a.inimigos[i].vida, b.inimigos[i].vida);
+        ExpectVector(a.inimigos[i].posicao, b.inimigos[i].posicao, 0.0f);
+    }
+    EXPECT_EQ(a.marcador.marcadorVisivel, b.marcador.marcadorVisivel);
+    EXPECT_EQ(a.marcador.tempoMarcador, b.marcador.tempoMarcador);
+    ExpectVector(a.marcador.posicaoMarcador, b.marcador.posicaoMarcador, 0.0f);
+    ExpectVector(a.camera.position, b.camera.position, 0.0f);
+    ExpectVector(a.camera.target, b.camera.target, 0.0f);
+    ExpectVector(a.camera.up, b.camera.up, 0.0f);
+    EXPECT_EQ(a.camera.fovy, b.camera.fovy);
+    EXPECT_EQ(a.camera.projection, b.camera.projection);
+}
+
+// IniciarJogo sets every field: a record full of garbage starts as a zeroed one does (the start
+// values themselves are the game's, JogoInicial).
+TEST(StartValues, EveryFieldIsSetWhateverTheRecordHeld) {
     Jogo jogo;
     std::memset(static_cast<void *>(&jogo), 0x5a, sizeof jogo);  // garbage everywhere first
     IniciarJogo(jogo, 800, 450);
-    EXPECT_EQ(jogo.larguraTela, 800);
-    EXPECT_EQ(jogo.alturaTela, 450);
-    EXPECT_FALSE(jogo.jogando);
-    EXPECT_EQ(jogo.vidas, 3);
-    EXPECT_EQ(jogo.tempoInvencivel, 0.0f);
-    EXPECT_EQ(jogo.kills, 0);
-    EXPECT_EQ(jogo.score, 0);
-    EXPECT_EQ(jogo.ultimoKillsBoss, 0);
-    EXPECT_EQ(jogo.timerSpawn, 0.0f);
-    EXPECT_EQ(jogo.cooldownTiro, 0);
-    for (const Inimigo &inimigo : jogo.inimigos) {
-        EXPECT_FALSE(inimigo.ativo);
-        EXPECT_FALSE(inimigo.boss);
-        EXPECT_EQ(inimigo.vida, 0);
-        ExpectVector(inimigo.posicao, Vector3{0, 0, 0}, 0.0f);
-    }
-    EXPECT_FALSE(jogo.marcador.marcadorVisivel);
-    EXPECT_EQ(jogo.marcador.tempoMarcador, 0.0f);
-    ExpectVector(jogo.camera.position, Vector3{0, 2, 0}, 0.0f);
-    ExpectVector(jogo.camera.target, Vector3{0, 2, -1}, 0.0f);
-    ExpectVector(jogo.camera.up, Vector3{0, 1, 0}, 0.0f);
-    EXPECT_EQ(jogo.camera.fovy, 60.0f);
-    EXPECT_EQ(jogo.camera.projection, CAMERA_PERSPECTIVE);
+    ExpectSameGame(jogo, JogoInicial());
 }
 
 struct CasoLimite {

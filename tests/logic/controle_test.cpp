@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 #include "controle.h"
 #include "frames.h"
-#include "janela.h"
+#include "game_window.h"
 #include "raylib.h"
 #include "virtual_pad.h"
 
@@ -61,17 +61,17 @@ TEST_F(Controle, ATitleFrameStartsPlayOnAnyPadButtonWithTheStartSound) {
         SCOPED_TRACE(p.nome);
         Jogo jogo = {};
         IniciarJogo(jogo, 800, 450);
-        StopSound(RecursosDoJogo().somInicio);
+        StopSound(GameResources().somInicio);
 
         Frame();
-        TransicaoDeInicio(jogo, RecursosDoJogo());
+        TransicaoDeInicio(jogo, GameResources());
         EXPECT_EQ(jogo.jogando, 0) << "nothing pressed";
 
         Apertar(*pad, p, true);
         Frame();
-        TransicaoDeInicio(jogo, RecursosDoJogo());
+        TransicaoDeInicio(jogo, GameResources());
         EXPECT_EQ(jogo.jogando, 1);
-        EXPECT_TRUE(IsSoundPlaying(RecursosDoJogo().somInicio));
+        EXPECT_TRUE(IsSoundPlaying(GameResources().somInicio));
         EXPECT_TRUE(IsCursorHidden());
 
         // The press that started play is held, not new, in the first play frame: no shot.
@@ -82,7 +82,7 @@ TEST_F(Controle, ATitleFrameStartsPlayOnAnyPadButtonWithTheStartSound) {
         Frame();
         EnableCursor();
     }
-    StopSound(RecursosDoJogo().somInicio);
+    StopSound(GameResources().somInicio);
 }
 
 TEST_F(Controle, AButtonOnASecondPadAlsoStartsPlay) {
@@ -93,9 +93,9 @@ TEST_F(Controle, AButtonOnASecondPadAlsoStartsPlay) {
     IniciarJogo(jogo, 800, 450);
     segundo.Button(SDL_CONTROLLER_BUTTON_B, true);
     Frame();
-    TransicaoDeInicio(jogo, RecursosDoJogo());
+    TransicaoDeInicio(jogo, GameResources());
     EXPECT_EQ(jogo.jogando, 1);
-    StopSound(RecursosDoJogo().somInicio);
+    StopSound(GameResources().somInicio);
 }
 
 // Play frames with the pad scripted frame by frame (true: held down in that frame); returns the
@@ -103,13 +103,13 @@ TEST_F(Controle, AButtonOnASecondPadAlsoStartsPlay) {
 std::vector<int> FramesComGolpe(VirtualPad &pad, const Prensa &p, const std::vector<bool> &segurado) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 1000.0f;
-    PorInimigo(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
+    PlaceEnemy(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
     std::vector<int> golpes;
     for (size_t i = 0; i < segurado.size(); i++) {
         Apertar(pad, p, segurado[i]);
         Frame();
         const int vidaAntes = jogo.inimigos[0].vida;
-        AtualizarJogo(jogo, RecursosDoJogo(), dt, TiroPressionado());
+        AtualizarJogo(jogo, GameResources(), dt, TiroPressionado());
         if (jogo.inimigos[0].vida != vidaAntes) golpes.push_back(static_cast<int>(i) + 1);
     }
     Apertar(pad, p, false);
@@ -138,13 +138,13 @@ TEST_F(Controle, TheRightTriggerOrTheRightFaceButtonFiresLikeTheLeftMouseButton)
 TEST_F(Controle, AQuickTriggerPullBetweenTwoFramesStillFiresOnce) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 1000.0f;
-    PorInimigo(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
+    PlaceEnemy(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
     pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
     vpad::Deliver();
     pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
     vpad::Deliver();
     Frame();
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, TiroPressionado());
+    AtualizarJogo(jogo, GameResources(), dt, TiroPressionado());
     EXPECT_EQ(jogo.inimigos[0].vida, 59);
     EXPECT_EQ(jogo.cooldownTiro, 9);
     Frame();

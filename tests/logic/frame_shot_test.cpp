@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "auxiliar.h"
-#include "janela.h"
+#include "play_helpers.h"
+#include "game_window.h"
 #include "raymath.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::vector<int> FramesComGolpe(Jogo &jogo, const std::vector<int> &framesComCli
         const int vidaAntes = jogo.inimigos[0].vida;
         bool clique = false;
         for (int f : framesComClique) clique = clique || f == frame;
-        AtualizarJogo(jogo, RecursosDoJogo(), dt, clique);
+        AtualizarJogo(jogo, GameResources(), dt, clique);
         if (jogo.inimigos[0].vida != vidaAntes) golpes.push_back(frame);
     }
     return golpes;
@@ -29,7 +29,7 @@ std::vector<int> FramesComGolpe(Jogo &jogo, const std::vector<int> &framesComCli
 Jogo JogoComBossNaFrente() {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 1000.0f;
-    PorInimigo(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
+    PlaceEnemy(jogo, 0, Vector3{0, 3.5f, -20}, 60, true);
     return jogo;
 }
 
@@ -38,7 +38,7 @@ TEST(FrameShot, GetMouseRayAtTheCentreRunsAlongTheLineOfSight) {
     jogo.camera.position = Vector3{10, 2, -5};
     jogo.camera.target = Vector3{10.6f, 1.7f, -5.8f};
     const Ray raio = GetMouseRay(Vector2{400.0f, 225.0f}, jogo.camera);
-    const Ray vista = RaioDaVista(jogo.camera);
+    const Ray vista = LineOfSight(jogo.camera);
     EXPECT_NEAR(raio.position.x, vista.position.x, 1e-5f);
     EXPECT_NEAR(raio.position.z, vista.position.z, 1e-5f);
     EXPECT_NEAR(raio.direction.x, vista.direction.x, 1e-4f);
@@ -55,11 +55,11 @@ TEST(FrameShot, HoldingTheButtonEveryFrameFiresEveryTenthFrame) {
 
 TEST(FrameShot, TheCooldownIsTenAndAlreadyCountsDownInTheFiringFrame) {
     Jogo jogo = JogoComBossNaFrente();
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    AtualizarJogo(jogo, GameResources(), dt, true);
     EXPECT_EQ(jogo.cooldownTiro, 9);
-    for (int frame = 2; frame <= 10; frame++) AtualizarJogo(jogo, RecursosDoJogo(), dt, false);
+    for (int frame = 2; frame <= 10; frame++) AtualizarJogo(jogo, GameResources(), dt, false);
     EXPECT_EQ(jogo.cooldownTiro, 0);
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, false);
+    AtualizarJogo(jogo, GameResources(), dt, false);
     EXPECT_EQ(jogo.cooldownTiro, 0);
 }
 
@@ -72,7 +72,7 @@ TEST(FrameShot, APressDuringTheCooldownIsLostNotQueued) {
 TEST(FrameShot, AMissStillCostsTheCooldownAndLeavesTheMarkerCountingDown) {
     Jogo jogo = JogoEmCurso(true);
     jogo.marcador = Marcador{Vector3{1, 2, 3}, 0.1f, true};
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    AtualizarJogo(jogo, GameResources(), dt, true);
     EXPECT_EQ(jogo.cooldownTiro, 9);
     EXPECT_TRUE(jogo.marcador.marcadorVisivel);
     EXPECT_EQ(jogo.marcador.tempoMarcador, 0.1f - dt);
@@ -85,9 +85,9 @@ TEST(FrameShot, TheNearestOfTwoEnemiesOnTheLineIsStruck) {
     // Looking diagonally; both enemies stand on the line of sight, the far one in slot 0
     // as the depth order leaves them.
     jogo.camera.target = Vector3{1, 2, -1};
-    PorInimigo(jogo, 0, Vector3{20, 2.5f, -20}, 3);
-    PorInimigo(jogo, 1, Vector3{6, 2.5f, -6}, 3);
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    PlaceEnemy(jogo, 0, Vector3{20, 2.5f, -20}, 3);
+    PlaceEnemy(jogo, 1, Vector3{6, 2.5f, -6}, 3);
+    AtualizarJogo(jogo, GameResources(), dt, true);
     // The sort at the end of the frame keeps the far one first.
     ASSERT_EQ(jogo.inimigos[0].posicao.x > jogo.inimigos[1].posicao.x, true);
     EXPECT_EQ(jogo.inimigos[0].vida, 3);
@@ -99,17 +99,17 @@ TEST(FrameShot, TheNearestOfTwoEnemiesOnTheLineIsStruck) {
 TEST(FrameShot, AKillScoresPlaysTheKillSoundAndFreesTheSlotBehindTheOthers) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 1000.0f;
-    PorInimigo(jogo, 0, Vector3{30, 2.5f, 0}, 3);   // off the line
-    PorInimigo(jogo, 1, Vector3{0, 2.5f, -10}, 1);  // in front
-    StopSound(RecursosDoJogo().somKill);
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    PlaceEnemy(jogo, 0, Vector3{30, 2.5f, 0}, 3);   // off the line
+    PlaceEnemy(jogo, 1, Vector3{0, 2.5f, -10}, 1);  // in front
+    StopSound(GameResources().somKill);
+    AtualizarJogo(jogo, GameResources(), dt, true);
     EXPECT_EQ(jogo.kills, 1);
     EXPECT_EQ(jogo.score, 100);
     EXPECT_TRUE(jogo.inimigos[0].ativo);
     EXPECT_FALSE(jogo.inimigos[1].ativo);
     EXPECT_TRUE(jogo.marcador.marcadorVisivel);
     EXPECT_EQ(jogo.marcador.tempoMarcador, 0.15f);
-    EXPECT_TRUE(IsSoundPlaying(RecursosDoJogo().somKill));
+    EXPECT_TRUE(IsSoundPlaying(GameResources().somKill));
 }
 
 TEST(FrameShot, TheKillThatMakesTwentyBringsTheBossInTheNextFrame) {
@@ -117,12 +117,12 @@ TEST(FrameShot, TheKillThatMakesTwentyBringsTheBossInTheNextFrame) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 1000.0f;
     jogo.kills = 19;
-    PorInimigo(jogo, 0, Vector3{0, 2.5f, -10}, 1);
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -10}, 1);
+    AtualizarJogo(jogo, GameResources(), dt, true);
     ASSERT_EQ(jogo.kills, 20);
-    EXPECT_EQ(ContarAtivos(jogo), 0);
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, false);
-    ASSERT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 0);
+    AtualizarJogo(jogo, GameResources(), dt, false);
+    ASSERT_EQ(CountActive(jogo), 1);
     EXPECT_TRUE(jogo.inimigos[0].boss);
     EXPECT_EQ(jogo.ultimoKillsBoss, 20);
 }
@@ -130,8 +130,8 @@ TEST(FrameShot, TheKillThatMakesTwentyBringsTheBossInTheNextFrame) {
 TEST(FrameShot, AShotInTheFrameOfARunResetStrikesNothingButCostsTheCooldown) {
     Jogo jogo = JogoEmCurso(true);
     jogo.vidas = 1;
-    PorInimigo(jogo, 0, Vector3{0, 2.5f, -1.0f}, 3);  // touching, and right in the line of fire
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, true);
+    PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -1.0f}, 3);  // touching, and right in the line of fire
+    AtualizarJogo(jogo, GameResources(), dt, true);
     EXPECT_EQ(jogo.vidas, 3);
     EXPECT_EQ(jogo.inimigos[0].vida, 3);
     EXPECT_FALSE(jogo.marcador.marcadorVisivel);
@@ -140,17 +140,17 @@ TEST(FrameShot, AShotInTheFrameOfARunResetStrikesNothingButCostsTheCooldown) {
 
 TEST(FrameShot, TheLastLifeStartsTheDeathAndStartSoundsTogether) {
     ASSERT_TRUE(IsAudioDeviceReady()) << "no audio device";
-    StopSound(RecursosDoJogo().somMorte);
-    StopSound(RecursosDoJogo().somInicio);
+    StopSound(GameResources().somMorte);
+    StopSound(GameResources().somInicio);
     Jogo jogo = JogoEmCurso(true);
     jogo.vidas = 1;
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
-    AtualizarJogo(jogo, RecursosDoJogo(), dt, false);
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
+    AtualizarJogo(jogo, GameResources(), dt, false);
     ASSERT_EQ(jogo.vidas, 3);
-    EXPECT_TRUE(IsSoundPlaying(RecursosDoJogo().somMorte));
-    EXPECT_TRUE(IsSoundPlaying(RecursosDoJogo().somInicio));
-    StopSound(RecursosDoJogo().somMorte);
-    StopSound(RecursosDoJogo().somInicio);
+    EXPECT_TRUE(IsSoundPlaying(GameResources().somMorte));
+    EXPECT_TRUE(IsSoundPlaying(GameResources().somInicio));
+    StopSound(GameResources().somMorte);
+    StopSound(GameResources().somInicio);
 }
 
 }  // namespace

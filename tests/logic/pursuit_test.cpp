@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_P(Pursuit, GroundSpeedFollowsTheThreeDimensionalDirection) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 100.0f;  // keep contact out of the picture
     const float altura = caso.boss ? 3.5f : 2.5f;
-    PorInimigo(jogo, 0, Vector3{caso.distancia * 0.6f, altura, -caso.distancia * 0.8f}, 3, caso.boss);
+    PlaceEnemy(jogo, 0, Vector3{caso.distancia * 0.6f, altura, -caso.distancia * 0.8f}, 3, caso.boss);
 
     const float dt = 0.01f;
     const Vector3 antes = jogo.inimigos[0].posicao;
@@ -69,7 +69,7 @@ TEST_P(LongFrame, AStepNeverCarriesAnEnemyPastThePlayer) {
     jogo.camera.position = Vector3{10.0f, 2.0f, -5.0f};
     const float altura = caso.boss ? 3.5f : 2.5f;
     const Vector3 antes = {10.0f + caso.distancia * 0.6f, altura, -5.0f - caso.distancia * 0.8f};
-    PorInimigo(jogo, 0, antes, 3, caso.boss);
+    PlaceEnemy(jogo, 0, antes, 3, caso.boss);
 
     PerseguirEContato(jogo, semSons, caso.tempoFrame);
 
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Stalls, LongFrame,
 // the enemy lands on the player and the player loses a life, and play goes on.
 TEST(LongFrame, AMinuteStallEndsInContact) {
     Jogo jogo = JogoEmCurso(true);
-    PorInimigo(jogo, 0, Vector3{-30.0f, 2.5f, 20.0f});
-    PorInimigo(jogo, 1, Vector3{25.0f, 3.5f, 25.0f}, 60, true);
+    PlaceEnemy(jogo, 0, Vector3{-30.0f, 2.5f, 20.0f});
+    PlaceEnemy(jogo, 1, Vector3{25.0f, 3.5f, 25.0f}, 60, true);
     AtualizarJogo(jogo, semSons, 60.0f, false);
     EXPECT_EQ(jogo.vidas, 2);
     EXPECT_EQ(jogo.tempoInvencivel, 1.5f);
-    EXPECT_EQ(ContarAtivos(jogo), 2);
+    EXPECT_EQ(CountActive(jogo), 2);
     for (const Inimigo &inimigo : jogo.inimigos) {
         if (!inimigo.ativo) continue;
         EXPECT_EQ(inimigo.posicao.x, 0.0f);
@@ -138,7 +138,7 @@ class Contact : public ::testing::TestWithParam<CasoContato> {};
 TEST_P(Contact, CountsOnlyBelowOnePointFiveInTheHorizontalPlane) {
     const CasoContato caso = GetParam();
     Jogo jogo = JogoEmCurso(true);
-    PorInimigo(jogo, 0, caso.posicao, 3, caso.boss);
+    PlaceEnemy(jogo, 0, caso.posicao, 3, caso.boss);
     PerseguirEContato(jogo, semSons, 0.0f);
     EXPECT_EQ(jogo.vidas, caso.toca ? 2 : 3);
     EXPECT_EQ(jogo.tempoInvencivel, caso.toca ? 1.5f : 0.0f);
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, Contact,
 
 TEST(Contact, TwoEnemiesTouchingInOneFrameCostOneLife) {
     Jogo jogo = JogoEmCurso(true);
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
-    PorInimigo(jogo, 1, Vector3{-0.5f, 3.5f, 0.0f}, 60, true);
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
+    PlaceEnemy(jogo, 1, Vector3{-0.5f, 3.5f, 0.0f}, 60, true);
     PerseguirEContato(jogo, semSons, 0.0f);
     EXPECT_EQ(jogo.vidas, 2);
     EXPECT_EQ(jogo.tempoInvencivel, 1.5f);
@@ -168,7 +168,7 @@ TEST(Contact, TwoEnemiesTouchingInOneFrameCostOneLife) {
 TEST(Contact, NoHurtWhileInvulnerable) {
     Jogo jogo = JogoEmCurso(true);
     jogo.tempoInvencivel = 0.01f;
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
     PerseguirEContato(jogo, semSons, 0.0f);
     EXPECT_EQ(jogo.vidas, 3);
     EXPECT_EQ(jogo.tempoInvencivel, 0.01f);
@@ -176,7 +176,7 @@ TEST(Contact, NoHurtWhileInvulnerable) {
 
 TEST(Contact, AnEnemyStayingOnThePlayerCostsALifeEveryOnePointFiveSeconds) {
     Jogo jogo = JogoEmCurso(true);
-    PorInimigo(jogo, 0, Vector3{0.3f, 2.5f, 0.0f});
+    PlaceEnemy(jogo, 0, Vector3{0.3f, 2.5f, 0.0f});
     std::vector<int> framesDeDano;
     int vidasAntes = jogo.vidas;
     for (int frame = 1; frame <= 14; frame++) {
@@ -200,9 +200,9 @@ TEST(RunReset, TheFrameThatTakesTheLastLifeEndsOnTheNewRun) {
     jogo.marcador = Marcador{Vector3{3, 2, 4}, 0.1f, true};
     jogo.camera.position = Vector3{40, 2, 40};
     jogo.camera.target = Vector3{40, 2, 39};
-    PorInimigo(jogo, 0, Vector3{10, 2.5f, 10});
-    PorInimigo(jogo, 1, Vector3{40.5f, 2.5f, 40});            // touching
-    PorInimigo(jogo, 2, Vector3{40, 3.5f, 39.5f}, 60, true);  // touching too, after the reset
+    PlaceEnemy(jogo, 0, Vector3{10, 2.5f, 10});
+    PlaceEnemy(jogo, 1, Vector3{40.5f, 2.5f, 40});            // touching
+    PlaceEnemy(jogo, 2, Vector3{40, 3.5f, 39.5f}, 60, true);  // touching too, after the reset
 
     AtualizarJogo(jogo, semSons, 0.02f, false);
 
@@ -210,7 +210,7 @@ TEST(RunReset, TheFrameThatTakesTheLastLifeEndsOnTheNewRun) {
     EXPECT_EQ(jogo.kills, 0);
     EXPECT_EQ(jogo.score, 0);
     EXPECT_EQ(jogo.ultimoKillsBoss, 0);
-    EXPECT_EQ(ContarAtivos(jogo), 0);
+    EXPECT_EQ(CountActive(jogo), 0);
     EXPECT_EQ(jogo.camera.position.x, 0.0f);
     EXPECT_EQ(jogo.camera.position.y, 2.0f);
     EXPECT_EQ(jogo.camera.position.z, 0.0f);
@@ -232,17 +232,17 @@ TEST(RunReset, TheFrameThatTakesTheLastLifeEndsOnTheNewRun) {
     jogo.timerSpawn = 2.0f;
     PassoSpawn(jogo, 0.0f);
     EXPECT_TRUE(jogo.inimigos[0].ativo);
-    EXPECT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 1);
 }
 
 TEST(RunReset, TheNewRunIsSafeForOnePointFiveSeconds) {
     Jogo jogo = JogoEmCurso(true);
     jogo.vidas = 1;
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
     PerseguirEContato(jogo, semSons, 0.0f);
     ASSERT_EQ(jogo.vidas, 3);
     // An enemy put right on the player in the new run does nothing until the 1.5 s run out.
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, 0.0f});
     float tempo = 0.0f;
     while (jogo.vidas == 3 && tempo < 3.0f) {
         AtualizarJogo(jogo, semSons, 0.1f, false);

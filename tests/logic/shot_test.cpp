@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ Jogo JogoMirando() { return JogoEmCurso(true); }
 TEST(Shot, StrikesTheNearestOfTwoEnemiesOnTheLineNotTheFirstSlot) {
     Jogo jogo = JogoMirando();
     // Sorted far to near as every play frame leaves the pool.
-    PorInimigo(jogo, 0, Vector3{0, 2.5f, -20});
-    PorInimigo(jogo, 1, Vector3{0, 2.5f, -10});
+    PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -20});
+    PlaceEnemy(jogo, 1, Vector3{0, 2.5f, -10});
 
-    EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), 1);
+    EXPECT_EQ(AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera)), 1);
     EXPECT_EQ(jogo.inimigos[1].vida, 2);
     EXPECT_EQ(jogo.inimigos[0].vida, 3) << "the far enemy behind is untouched";
     // The marker sits on the near face of the struck box.
@@ -28,17 +28,17 @@ TEST(Shot, StrikesTheNearestOfTwoEnemiesOnTheLineNotTheFirstSlot) {
 
 TEST(Shot, NearestWinsWhateverTheSlotOrder) {
     Jogo jogo = JogoMirando();
-    PorInimigo(jogo, 0, Vector3{0.5f, 2.5f, -6});
-    PorInimigo(jogo, 1, Vector3{0, 3.5f, -30}, 60, true);
-    PorInimigo(jogo, 2, Vector3{-0.5f, 2.5f, -15});
-    EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), 0);
+    PlaceEnemy(jogo, 0, Vector3{0.5f, 2.5f, -6});
+    PlaceEnemy(jogo, 1, Vector3{0, 3.5f, -30}, 60, true);
+    PlaceEnemy(jogo, 2, Vector3{-0.5f, 2.5f, -15});
+    EXPECT_EQ(AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera)), 0);
 }
 
 TEST(Shot, EqualDistancesGoToTheEarlierSlot) {
     Jogo jogo = JogoMirando();
-    PorInimigo(jogo, 3, Vector3{0.3f, 2.5f, -10});
-    PorInimigo(jogo, 4, Vector3{-0.3f, 2.5f, -10});
-    EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), 3);
+    PlaceEnemy(jogo, 3, Vector3{0.3f, 2.5f, -10});
+    PlaceEnemy(jogo, 4, Vector3{-0.3f, 2.5f, -10});
+    EXPECT_EQ(AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera)), 3);
     EXPECT_EQ(jogo.inimigos[4].vida, 3);
 }
 
@@ -57,8 +57,8 @@ class ShotBox : public ::testing::TestWithParam<CasoCaixa> {};
 TEST_P(ShotBox, CubeAroundTheEnemy) {
     const CasoCaixa caso = GetParam();
     Jogo jogo = JogoMirando();
-    PorInimigo(jogo, 0, caso.posicao, caso.boss ? 60 : 3, caso.boss);
-    EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), caso.acerta ? 0 : -1);
+    PlaceEnemy(jogo, 0, caso.posicao, caso.boss ? 60 : 3, caso.boss);
+    EXPECT_EQ(AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera)), caso.acerta ? 0 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ShotBox,
@@ -74,7 +74,7 @@ TEST(Shot, FreeSlotsAreNeverStruck) {
     Jogo jogo = JogoMirando();
     jogo.inimigos[0] = Inimigo{Vector3{0, 2.5f, -5}, false, 3, false};
     const Marcador antes = jogo.marcador;
-    EXPECT_EQ(AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera)), -1);
+    EXPECT_EQ(AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera)), -1);
     EXPECT_EQ(jogo.inimigos[0].vida, 3);
     EXPECT_EQ(jogo.marcador.marcadorVisivel, antes.marcadorVisivel);
 }
@@ -82,12 +82,12 @@ TEST(Shot, FreeSlotsAreNeverStruck) {
 TEST(Shot, ANormalEnemyDiesOnItsVidaThStrikeAndScoresOneHundred) {
     for (int vida = 1; vida <= 3; vida++) {
         Jogo jogo = JogoMirando();
-        PorInimigo(jogo, 0, Vector3{0, 2.5f, -10}, vida);
+        PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -10}, vida);
         for (int golpe = 1; golpe < vida; golpe++) {
-            AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+            AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
             ASSERT_TRUE(jogo.inimigos[0].ativo) << "vida " << vida << ", strike " << golpe;
         }
-        AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+        AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
         EXPECT_FALSE(jogo.inimigos[0].ativo) << "vida " << vida;
         EXPECT_EQ(jogo.kills, 1);
         EXPECT_EQ(jogo.score, 100);
@@ -96,12 +96,12 @@ TEST(Shot, ANormalEnemyDiesOnItsVidaThStrikeAndScoresOneHundred) {
 
 TEST(Shot, ABossDiesOnTheSixtiethStrikeAndScoresTwoThousand) {
     Jogo jogo = JogoMirando();
-    PorInimigo(jogo, 0, Vector3{0, 3.5f, -12}, 60, true);
-    for (int golpe = 1; golpe <= 59; golpe++) AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+    PlaceEnemy(jogo, 0, Vector3{0, 3.5f, -12}, 60, true);
+    for (int golpe = 1; golpe <= 59; golpe++) AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
     EXPECT_TRUE(jogo.inimigos[0].ativo);
     EXPECT_EQ(jogo.inimigos[0].vida, 1);
     EXPECT_EQ(jogo.kills, 0);
-    AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+    AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
     EXPECT_FALSE(jogo.inimigos[0].ativo);
     EXPECT_EQ(jogo.kills, 1);
     EXPECT_EQ(jogo.score, 2000);
@@ -110,8 +110,8 @@ TEST(Shot, ABossDiesOnTheSixtiethStrikeAndScoresTwoThousand) {
 TEST(Shot, TwentyNormalKillsMakeTwentyKillsAndTwoThousandPoints) {
     Jogo jogo = JogoMirando();
     for (int i = 0; i < 20; i++) {
-        PorInimigo(jogo, 0, Vector3{0, 2.5f, -10}, 1);
-        AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+        PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -10}, 1);
+        AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
     }
     EXPECT_EQ(jogo.kills, 20);
     EXPECT_EQ(jogo.score, 2000);
@@ -119,8 +119,8 @@ TEST(Shot, TwentyNormalKillsMakeTwentyKillsAndTwoThousandPoints) {
 
 TEST(Shot, TheKillingStrikeStillPlacesTheMarkerForFifteenHundredthsOfASecond) {
     Jogo jogo = JogoMirando();
-    PorInimigo(jogo, 0, Vector3{0, 2.5f, -10}, 1);
-    AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+    PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -10}, 1);
+    AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
     ASSERT_FALSE(jogo.inimigos[0].ativo);
     EXPECT_TRUE(jogo.marcador.marcadorVisivel);
     EXPECT_EQ(jogo.marcador.tempoMarcador, 0.15f);
@@ -141,8 +141,8 @@ TEST(Shot, TheKillingStrikeStillPlacesTheMarkerForFifteenHundredthsOfASecond) {
 TEST(Shot, ANewStrikeMovesTheMarkerAndRestartsItsTime) {
     Jogo jogo = JogoMirando();
     jogo.marcador = Marcador{Vector3{5, 5, 5}, 0.05f, true};
-    PorInimigo(jogo, 0, Vector3{0, 2.5f, -4});
-    AcertarInimigo(jogo, semSons, RaioDaVista(jogo.camera));
+    PlaceEnemy(jogo, 0, Vector3{0, 2.5f, -4});
+    AcertarInimigo(jogo, semSons, LineOfSight(jogo.camera));
     EXPECT_EQ(jogo.marcador.tempoMarcador, 0.15f);
     EXPECT_NEAR(jogo.marcador.posicaoMarcador.z, -2.75f, 1e-4f);
 }

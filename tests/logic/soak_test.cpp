@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "auxiliar.h"
-#include "janela.h"
+#include "play_helpers.h"
+#include "game_window.h"
 #include "raymath.h"
 
 namespace {
@@ -126,9 +126,9 @@ TEST(Soak, AMillionRandomPlayFramesKeepEveryInvariant) {
             return n;
         }();
         if (clique && jogo.cooldownTiro == 0) tiros++;
-        if (ContarAtivos(jogo) == MAX_INIMIGOS) cheias++;
+        if (CountActive(jogo) == MAX_INIMIGOS) cheias++;
 
-        AtualizarJogo(jogo, RecursosDoJogo(), tempoFrame(acaso), clique);
+        AtualizarJogo(jogo, GameResources(), tempoFrame(acaso), clique);
 
         const std::string quebra = InvariantesQuebradas(jogo, MAIOR_TEMPO_FRAME);
         ASSERT_EQ(quebra, "") << "after frame " << frame;
@@ -166,7 +166,7 @@ TEST(Soak, FrameTimeSpikesOfSecondsKeepEveryInvariant) {
         if (espiga) picos++;
         if (escolha(acaso) < 20 && jogo.inimigos[0].ativo) jogo.camera.target = jogo.inimigos[0].posicao;
         const int vidasAntes = jogo.vidas;
-        AtualizarJogo(jogo, RecursosDoJogo(), espiga ? pico(acaso) : normal(acaso), escolha(acaso) < 30);
+        AtualizarJogo(jogo, GameResources(), espiga ? pico(acaso) : normal(acaso), escolha(acaso) < 30);
         if (jogo.vidas > vidasAntes) reinicios++;
         const std::string quebra = InvariantesQuebradas(jogo, MAIOR_TEMPO_FRAME);
         ASSERT_EQ(quebra, "") << "after frame " << frame;

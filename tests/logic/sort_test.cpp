@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 #include "inimigos.h"
 #include "raymath.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "auxiliar.h"
+#include "play_helpers.h"
 #include "inimigos.h"
 
 namespace {
@@ -23,10 +23,10 @@ TEST(Spawn, FirstNormalEnemyComesOnceTwoSecondsOfPlayHaveGathered) {
     Jogo jogo = JogoEmCurso();
     for (int frame = 1; frame <= 3; frame++) {
         PassoSpawn(jogo, 0.5f);
-        EXPECT_EQ(ContarAtivos(jogo), 0) << "frame " << frame;
+        EXPECT_EQ(CountActive(jogo), 0) << "frame " << frame;
     }
     PassoSpawn(jogo, 0.5f);  // 2.0 s exactly
-    EXPECT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 1);
     EXPECT_TRUE(jogo.inimigos[0].ativo);
     EXPECT_EQ(jogo.timerSpawn, 0.0f);
 }
@@ -36,13 +36,13 @@ TEST(Spawn, TimerGoesBackToZeroAndDropsTheTimeBeyondTwoSeconds) {
     Jogo jogo = JogoEmCurso();
     jogo.timerSpawn = 1.9f;
     PassoSpawn(jogo, 0.3f);
-    EXPECT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 1);
     EXPECT_EQ(jogo.timerSpawn, 0.0f);  // not 0.2
     // So the next one needs a full two seconds again.
     PassoSpawn(jogo, 1.9f);
-    EXPECT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 1);
     PassoSpawn(jogo, 0.1f);
-    EXPECT_EQ(ContarAtivos(jogo), 2);
+    EXPECT_EQ(CountActive(jogo), 2);
 }
 
 TEST(Spawn, WholePlayFramesAtSixtyPerSecondBringTheFirstEnemyAtTwoSeconds) {
@@ -50,7 +50,7 @@ TEST(Spawn, WholePlayFramesAtSixtyPerSecondBringTheFirstEnemyAtTwoSeconds) {
     Jogo jogo = JogoEmCurso();
     const Recursos recursos = {};
     int frame = 0;
-    while (ContarAtivos(jogo) == 0 && frame < 1000) {
+    while (CountActive(jogo) == 0 && frame < 1000) {
         AtualizarJogo(jogo, recursos, 1.0f / 60.0f, false);
         frame++;
     }
@@ -74,7 +74,7 @@ TEST_P(BossRule, ComesAtEachNewMultipleOfTwentyKills) {
     jogo.kills = caso.kills;
     jogo.ultimoKillsBoss = caso.ultimoKillsBoss;
     PassoSpawn(jogo, 0.0f);
-    EXPECT_EQ(ContarAtivos(jogo), caso.vemBoss ? 1 : 0);
+    EXPECT_EQ(CountActive(jogo), caso.vemBoss ? 1 : 0);
     if (caso.vemBoss) {
         EXPECT_TRUE(jogo.inimigos[0].boss);
         EXPECT_EQ(jogo.inimigos[0].vida, 60);
@@ -95,12 +95,12 @@ TEST(Spawn, NoSecondBossWhileKillsStayAtTwenty) {
     Jogo jogo = JogoEmCurso(true);
     jogo.kills = 20;
     for (int frame = 0; frame < 5; frame++) PassoSpawn(jogo, 0.016f);
-    EXPECT_EQ(ContarAtivos(jogo), 1);
+    EXPECT_EQ(CountActive(jogo), 1);
 }
 
 TEST(Spawn, FullPoolDropsBothSpawnsWithoutDrawingRandomNumbers) {
     Jogo jogo = JogoEmCurso();
-    for (int i = 0; i < MAX_INIMIGOS; i++) PorInimigo(jogo, i, Vector3{float(i), 2.5f, 40.0f}, 2);
+    for (int i = 0; i < MAX_INIMIGOS; i++) PlaceEnemy(jogo, i, Vector3{float(i), 2.5f, 40.0f}, 2);
     const Jogo antes = jogo;
     jogo.timerSpawn = 1.99f;
     jogo.kills = 40;
@@ -163,11 +163,11 @@ TEST(Spawn, BothRulesInOneFramePlaceTheNormalEnemyFirstWithDrawsInOrder) {
 TEST(Spawn, OneFreeSlotGoesToTheNormalEnemyAndTheBossIsLost) {
     SetRandomSeed(5);
     Jogo jogo = JogoEmCurso();
-    for (int i = 0; i < MAX_INIMIGOS - 1; i++) PorInimigo(jogo, i, Vector3{0, 2.5f, 40.0f}, 1);
+    for (int i = 0; i < MAX_INIMIGOS - 1; i++) PlaceEnemy(jogo, i, Vector3{0, 2.5f, 40.0f}, 1);
     jogo.timerSpawn = 2.5f;
     jogo.kills = 20;
     PassoSpawn(jogo, 0.0f);
-    EXPECT_EQ(ContarAtivos(jogo), MAX_INIMIGOS);
+    EXPECT_EQ(CountActive(jogo), MAX_INIMIGOS);
     EXPECT_FALSE(jogo.inimigos[MAX_INIMIGOS - 1].boss);
     EXPECT_EQ(jogo.ultimoKillsBoss, 20);
 }
@@ -175,7 +175,7 @@ TEST(Spawn, OneFreeSlotGoesToTheNormalEnemyAndTheBossIsLost) {
 TEST(Spawn, TakesTheSlotRightAfterTheLastActiveEnemy) {
     SetRandomSeed(6);
     Jogo jogo = JogoEmCurso();
-    for (int i = 0; i < 7; i++) PorInimigo(jogo, i, Vector3{0, 2.5f, 40.0f}, 1);
+    for (int i = 0; i < 7; i++) PlaceEnemy(jogo, i, Vector3{0, 2.5f, 40.0f}, 1);
     // A stale record in a free slot is rewritten in full.
     jogo.inimigos[7] = Inimigo{Vector3{9, 9, 9}, false, 0, true};
     SpawnInimigo(jogo.inimigos, false);

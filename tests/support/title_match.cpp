@@ -26,7 +26,7 @@ int DifferentPixels(const Picture &a, const Picture &b) {
 
 TitleMatch MatchTitleFrame(const Picture &shot, double boundSeconds) {
     TitleMatch match;
-    if (shot.width != 800 || shot.height != 450) {
+    if (shot.width != kPictureWidth || shot.height != kPictureHeight) {
         match.failure = "the picture is not 800x450";
         return match;
     }
@@ -34,11 +34,11 @@ TitleMatch MatchTitleFrame(const Picture &shot, double boundSeconds) {
     // is a candidate (a few in each π s, over which the wave and the prompt's pulse repeat).
     std::vector<int> litColumns;
     std::vector<int> greens;
-    for (int j = 0; j < 29; j++)
-        for (int i = 0; i < 5; i++)
+    for (int j = 0; j < kLogoColumns; j++)
+        for (int i = 0; i < kLogoRows; i++)
             if (kLogo[i][j] == '1') {
                 litColumns.push_back(j);
-                greens.push_back(shot.At(183 + j * 15 + 6, 105 + i * 15 + 6).g);
+                greens.push_back(shot.At(LogoCellX(j), LogoCellY(i)).g);
                 break;
             }
     // Within such a run, the prompt's fade and a column's outline (drawn where the wave is above

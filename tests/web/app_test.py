@@ -1,4 +1,4 @@
-"""The page as an installed app, in Chromium or WebKit (browser.py): playable with the network gone
+"""The page as an installed app, in Chromium or WebKit (browsers.py): playable with the network gone
 after one visit, a new build taking over whole, never mixed with the old, and (in Chromium, whose
 DevTools protocol alone says so) installable by the browser's own check. The page is served from a
 sub-folder of a static server, as a host would put it.
@@ -13,8 +13,10 @@ import sys
 import tempfile
 import unittest
 
-from browser import PAGE_FILES, Server, chromium_only, open_browser, read_png
-from browser_test import CROSSHAIR, prompt_lit, skull
+from browsers import chromium_only, open_browser
+from game import playing, prompt_lit, skull
+from picture import read_png
+from server import PAGE_FILES, Server
 
 ROOT = None
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -188,7 +190,7 @@ class App(unittest.TestCase):
                          self.site.url + WORKER, 'no worker served the page offline')
         b.wait_for(lambda: prompt_lit(b.grab()), bool, 'the title screen never showed offline')
         b.tap('space')
-        b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'a key never started play offline')
+        b.wait_for(lambda: b.grab(), playing, 'a key never started play offline')
         self.assert_no_console_errors()
 
     def kept_builds(self):

@@ -1,4 +1,4 @@
-"""The page's sound in Chromium or WebKit (browser.py): nothing of it holds the first frame (the audio
+"""The page's sound in Chromium or WebKit (browsers.py): nothing of it holds the first frame (the audio
 context is made after it, the MP3s are decoded in the background), each sound has from the start the
 length its decode gives, and a sound asked for before its decode finished plays from its start once
 decoded, unless the browser stopped the audio meanwhile. The page opened with ?test&holdDecodes
@@ -9,8 +9,8 @@ import os
 import sys
 import unittest
 
-from browser import ServedPageCase
-from browser_test import start_play
+from game import start_play
+from page_case import ServedPageCase
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 # The game loads these in this order, so they are its sounds 0, 1 and 2.

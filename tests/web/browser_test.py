@@ -9,156 +9,15 @@ import tempfile
 import time
 import unittest
 
-from browser import ENGINE, Chromium, PageCase, Server, chromium_only, open_browser, read_png
+from browsers import ENGINE, Chromium, chromium_only, open_browser
+from game import (GREEN, LIFE, LIFE_ICONS, MOUSE_RADIANS_PER_PIXEL, black, logo_cell, moved_right, paused, playing,
+                  prompt_lit, shoot_a_skull, start_play, wants_the_mouse, weapon_top)
+from game_screen import CROSSHAIR, CROSSHAIR_AT, LOGO, LOGO_AT, LOGO_CELL, LOGO_PITCH, REFLECTION_TOP, WEAPON_AT_REST
+from page_case import PageCase
+from picture import read_png
+from server import Server
 
 ROOT = None
-
-LOGO = [
-    "1   1   11111   11111   11111",
-    "1  1      1        1    1    ",
-    "111       1       1     1111 ",
-    "1  1      1      1      1    ",
-    "1   1   11111   11111   11111",
-]
-GREEN, CROSSHAIR = (0, 228, 48), (0, 228, 48)
-WEAPON = {(69, 40, 60), (89, 86, 82), (43, 41, 39)}
-MOUSE_RADIANS_PER_PIXEL = 0.003
-HALF_WIDTH_TAN = math.tan(math.radians(30)) * 800 / 450  # vertical fov 60°, 16:9
-
-
-def moved_right(now, before, pixels):
-    """Whether the game's mouse moved `pixels` right. Chromium's protocol delivers every pixel. A
-    real X pointer in WebKitGTK's pointer lock is put back after each motion it reads, and a step
-    that lands between its read and its put-back is lost: there a move may arrive short, never long."""
-    if ENGINE == 'chromium':
-        return now[0] == before[0] + pixels
-    return before[0] + pixels * 2 // 3 <= now[0] <= before[0] + pixels
-
-
-def wants_the_mouse(b):
-    """Whether the game has asked for the pointer lock (DisableCursor), which it does as play starts."""
-    return b.js('return !!(Module.platform.input && Module.platform.input.wantLock)')
-
-
-def start_play(b):
-    """A click held until the game has seen it (a frame or two), as a hand clicks: it captures the
-    mouse in every engine. Not longer: Chromium grants a lock only within seconds of the press."""
-    b.press_at(*b.canvas_point(400, 225))
-    b.wait_for(lambda: wants_the_mouse(b), bool, 'the game never asked for the mouse')
-    b.release()
-    b.wait_for(lambda: b.hook('pointerLocked'), bool, 'the click did not capture the mouse')
-    b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
-
-
-def black(p):
-    return p == (0, 0, 0)
-
-
-def logo_cell(picture, i, j):
-    return picture.at(183 + j * 15 + 6, 105 + i * 15 + 6)
-
-
-def prompt_lit(picture):
-    return picture.count(190, 325, 420, 345, lambda p: p[0] == 0 and p[1] > 200 and 0 < p[2] < p[1]) > 0
-
-
-def weapon_top(picture):
-    for y in range(232, picture.height):
-        for x in range(380, 421):
-            if picture.at(x, y) in WEAPON:
-                return y
-    return picture.height
-
-
-def skull(p):
-    return (p[0] < 60 and p[1] > 200 and p[2] > 200) or (p[0] > 120 and p[1] < 70 and p[2] < 70)
-
-
-def skull_columns(picture):
-    """x of every skull-coloured pixel in the band around the horizon, crosshair left out."""
-    xs = []
-    for y in range(60, 255):
-        for x in range(0, picture.width, 2):
-            if 390 <= x <= 410 and 215 <= y <= 235:
-                continue
-            if skull(picture.at(x, y)):
-                xs.append(x)
-    return xs
-
-
-def paused(browser):
-    """Whether the page shows the pause over the game (the pointer lock was lost in play)."""
-    return browser.js('const l = document.querySelector(".platform-pause");'
-                      'return !!l && getComputedStyle(l).display !== "none";')
-
-
-def layer_shown(browser, name):
-    """The text of the page's layer `name` over the canvas (platform-pause, platform-context) while it shows,
-    and whether it covers the canvas and is what a player sees at the canvas's middle."""
-    return browser.js('''
-        const l = document.querySelector("." + arguments[0]);
-        if (!l || getComputedStyle(l).display === "none") return null;
-        const a = l.getBoundingClientRect(), c = document.getElementById("canvas").getBoundingClientRect();
-        const covers = Math.abs(a.left - c.left) < 1 && Math.abs(a.top - c.top) < 1 &&
-                       Math.abs(a.width - c.width) < 1 && Math.abs(a.height - c.height) < 1;
-        const seen = document.elementFromPoint(c.left + c.width / 2, c.top + c.height / 2);
-        return [l.textContent, covers && !!seen && l.contains(seen)];''', name)
-
-
-def counts_width(picture):
-    """Right end of the "KILLS: k  SCORE: s" line; a first kill lengthens it (SCORE: 0 → 100)."""
-    right = 0
-    for y in range(18, 42):
-        for x in range(18, 500):
-            if picture.at(x, y) == GREEN:
-                right = max(right, x)
-    return right
-
-
-def largest_skull(xs):
-    """Of sorted skull columns, those of the widest group with no gap over 24 px: one skull (or
-    skulls one behind the other), so that the aim is never the empty middle between two."""
-    groups = [[]]
-    for x in xs:
-        if groups[-1] and x - groups[-1][-1] > 24:
-            groups.append([])
-        groups[-1].append(x)
-    return max(groups, key=len)
-
-
-def aim_at_a_skull(b, picture, turn):
-    """One look of a closed loop on the game's pixels: whether a skull's sprites sit under the
-    crosshair in `picture`; if not, turns the view (turn(radians)) towards one, or a quarter turn to
-    look for one, and lets two frames pass."""
-    xs = largest_skull(sorted(skull_columns(picture)))
-    if len(xs) >= 25 and abs(xs[len(xs) // 2] - 400) <= 6:  # the middle of its pixels
-        return True
-    # Looking for one, either way round: the way the pointer has room to move in the page.
-    search = math.pi / 3 * b.toward_middle()
-    turn(search if len(xs) < 25 else math.atan((xs[len(xs) // 2] - 400) / 400 * HALF_WIDTH_TAN))
-    b.frames(2)
-    return False
-
-
-def shoot_a_skull(case, turn, shoot):
-    """Closed loop on the game's pixels: turns the view (turn(radians)) until a skull's sprites sit
-    under the crosshair, then shoots (shoot()); fails unless the counts line grows by a kill within
-    150 looks."""
-    b = case.b
-    width = counts_width(b.grab())
-    case.assertGreater(width, 100, 'no counts on show')
-    for _ in range(150):
-        picture = b.grab()
-        if counts_width(picture) != width:
-            break
-        if not aim_at_a_skull(b, picture, turn):
-            continue
-        shoot()
-        b.frames(12)  # the shot cooldown
-    else:
-        case.fail('no kill in 150 looks')
-    # The line grows by the score's new digits (0 → 100 or 2000); only a kill changes it so.
-    case.assertGreater(counts_width(picture), width, 'the counts changed but not by a kill')
 
 
 class Page(PageCase):
@@ -196,7 +55,7 @@ class Page(PageCase):
                     self.assertTrue(p[0] == 0 and p[2] == 0 and p[1] >= 150, f'cell {i},{j}: {p}')
                 else:
                     self.assertTrue(black(p), f'cell {i},{j}: {p}')
-        r = title.at(183 + 6, 205 + 3)
+        r = title.at(LOGO_AT[0] + LOGO_CELL // 2, REFLECTION_TOP + 3)
         self.assertTrue(r[0] == 0 and abs(r[1] - 20) <= 2 and r[2] == 0, f'reflection {r}')
         # The prompt pulses about once a second; within a bounded number of frames it shows green.
         self.b.wait_for(lambda: prompt_lit(self.b.grab()), bool, 'the prompt never lit up')
@@ -222,7 +81,7 @@ class Page(PageCase):
         self.b.frames(5)
         self.assertGreater(self.b.hook('frame'), frame)
         self.assertTrue(self.b.hook('pointerLocked'))
-        self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'still playing')
+        self.assertEqual(self.b.grab().at(*CROSSHAIR_AT), CROSSHAIR, 'still playing')
 
     @chromium_only('WebKitWebDriver cannot be told where to save a download')
     def test_f9_saves_the_frame_as_a_download(self):
@@ -244,14 +103,14 @@ class Page(PageCase):
         self.b.js('Module.platform.test.holdInput = true')
         self.b.click()
         self.b.js('Module.platform.test.holdInput = false')
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
         play = self.b.grab()
         self.assertTrue(black(play.at(700, 60)), 'sky')
         self.assertFalse(black(play.at(700, 330)), 'floor')
         self.assertFalse(black(play.at(100, 300)), 'floor')
-        self.assertEqual(weapon_top(play), 130 + 26 * 5, 'weapon at rest')
-        for x in (20, 94, 168):
-            self.assertEqual(play.at(x + 32, 366 + 25), (172, 50, 50), f'life icon at {x}')
+        self.assertEqual(weapon_top(play), WEAPON_AT_REST, 'weapon at rest')
+        for x in LIFE_ICONS:
+            self.assertEqual(play.at(x + 32, 366 + 25), LIFE, f'life icon at {x}')
         self.assertGreater(play.count(20, 20, 60, 40, lambda p: p == GREEN), 0, 'HUD counts')
         sounds = self.b.hook('sounds')
         self.assertEqual(len(sounds), 1, sounds)
@@ -276,7 +135,7 @@ class Page(PageCase):
         self.assertFalse(self.b.hook('pointerLocked'), 'locked before the release')
         self.b.release()
         self.b.wait_for(lambda: self.b.hook('pointerLocked'), bool, 'the release did not capture the mouse')
-        self.assertEqual(self.b.grab().at(400, 225), CROSSHAIR, 'not playing')
+        self.assertEqual(self.b.grab().at(*CROSSHAIR_AT), CROSSHAIR, 'not playing')
         before = self.b.grab()
         mouse = self.b.hook('mouse')
         self.b.move_by(150, 0)
@@ -345,10 +204,11 @@ class Page(PageCase):
         scale = min(width / 800, height / 450)
         w, h = math.floor(800 * scale + 0.5), math.floor(450 * scale + 0.5)
         x0, y0 = (width - w) // 2, (height - h) // 2
-        for i in range(5):
-            for j in range(29):
-                p = picture.at(x0 + int((183 + j * 15 + 6.5) * w / 800), y0 + int((105 + i * 15 + 6.5) * h / 450))
-                if LOGO[i][j] == '1':
+        for i, row in enumerate(LOGO):
+            for j, cell in enumerate(row):
+                p = picture.at(x0 + int((LOGO_AT[0] + j * LOGO_PITCH + LOGO_CELL / 2) * w / 800),
+                               y0 + int((LOGO_AT[1] + i * LOGO_PITCH + LOGO_CELL / 2) * h / 450))
+                if cell == '1':
                     self.assertTrue(p[0] == 0 and p[2] == 0 and p[1] >= 150, f'cell {i},{j}: {p}')
                 else:
                     self.assertTrue(black(p), f'cell {i},{j}: {p}')
@@ -433,7 +293,7 @@ class WithoutFullscreen(unittest.TestCase):
             b.frames(5)
             self.assertFalse(b.hook('borderless'), 'the game thinks it is fullscreen')
             b.click()
-            b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+            b.wait_for(lambda: b.grab(), playing, 'play never started')
             errors = [e['message'] for e in b.console() if e['level'] == 'SEVERE']
             self.assertEqual(errors, [], 'errors in the page console')
         finally:

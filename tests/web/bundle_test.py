@@ -8,8 +8,10 @@ import tempfile
 import unittest
 import zipfile
 
-from browser import PAGE_FILES, Server, open_browser
-from browser_test import CROSSHAIR, LOGO, logo_cell, prompt_lit
+from browsers import open_browser
+from game import logo_cell, playing, prompt_lit
+from game_screen import LOGO
+from server import PAGE_FILES, Server
 
 BUNDLE = None
 FOLDER = 'games/kize/'  # where a portal might put it: anywhere but the server's root
@@ -39,7 +41,7 @@ class Bundle(unittest.TestCase):
                         self.assertTrue(lit if cell == "1" else (r, g, b_) == (0, 0, 0), f"logo cell {i},{j}: {(r, g, b_)}")
                 b.wait_for(lambda: prompt_lit(b.grab()), bool, 'the prompt never lit up')
                 b.click()
-                b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+                b.wait_for(lambda: b.grab(), playing, 'play never started')
                 self.assertEqual(len(b.hook('sounds')), 1, 'the start sound')
                 # Its service worker is installed (every file kept), for that folder alone.
                 worker = b.js('return navigator.serviceWorker.ready.then(function(r) {'

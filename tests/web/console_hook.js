@@ -1,4 +1,4 @@
-// Written into the test server's page before its own scripts (browser.py): every error the page
+// Written into the test server's page before its own scripts (server.py): every error the page
 // meets (console.error, an uncaught error, an unhandled rejection) in window.kizeConsoleErrors, so
 // that a test reads the console alike in every engine (WebKitWebDriver has no log to read).
 (function() {

@@ -3,22 +3,16 @@ for the player's pads, and the page's test hook reports each frame's pads as the
 them. Every wait steps on the game's frame counter.
 Usage: gamepad_test.py BUILD_WEB_DIR [unittest arguments]"""
 import os
-import re
 import sys
 import unittest
 
-from browser import ServedPageCase
-from browser_test import CROSSHAIR, weapon_top
+from game import playing, weapon_top
+from gamepads import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
+from page_case import ServedPageCase
 
 PROJECT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 CASES = os.path.join(PROJECT, 'platform', 'tests', 'gamepad', 'standard_pad_cases.txt')
 TOLERANCE = 1e-3
-
-with open(os.path.join(PROJECT, 'platform', 'include', 'raylib.h')) as header:
-    RAYLIB = {name: int(value) for name, value in re.findall(r'\b(GAMEPAD_(?:BUTTON|AXIS)_\w+) = (\d+)', header.read())}
-SOUTH_BUTTON = RAYLIB['GAMEPAD_BUTTON_RIGHT_FACE_DOWN']
-EAST_BUTTON = RAYLIB['GAMEPAD_BUTTON_RIGHT_FACE_RIGHT']
-AT_REST = [0, 0, 0, 0, -1, -1]  # sticks centred, triggers released
 
 # Where the standard layout puts each control (https://w3c.github.io/gamepad/#remapping).
 STANDARD = {
@@ -83,7 +77,7 @@ class Gamepads(ServedPageCase):
     def plug_and_start(self):
         frame = self.pads("plugIn(0, 'KIZE Pad (STANDARD GAMEPAD)', 0, false)")
         self.after(frame)
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
 
     def hold(self, script, level, frames):
         """Holds a control at `level` for some frames and lets go; the frame drawn once it is still."""
@@ -104,7 +98,7 @@ class Gamepads(ServedPageCase):
         self.assertEqual(pads[1:], [None] * 3)
         self.assertEqual([p[1:] for p in self.presses(frame)], [[0, SOUTH_BUTTON]], 'the first press was lost')
         self.b.wait_for(lambda: self.b.hook('sounds'), lambda s: len(s) == 1, 'the start sound never played')
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
         self.assertEqual(self.read()[0]['down'], [], 'the press stayed down')
 
     def test_a_press_seen_by_one_sample_between_two_polls_still_counts(self):

@@ -1,5 +1,5 @@
 """A page whose WebGL context the browser takes away in play (a phone reclaiming memory, a GPU reset)
-and gives back, in Chromium or WebKit (browser.py): the game holds under a layer that says so, makes every
+and gives back, in Chromium or WebKit (browsers.py): the game holds under a layer that says so, makes every
 GL object again under the ids it holds, and goes on from where it was with an ordinary frame time.
 The loss and the restore are the browser's own, through WEBGL_lose_context. Every wait steps on the
 game's frame counter.
@@ -9,10 +9,11 @@ import sys
 import time
 import unittest
 
-from browser import ServedPageCase, chromium_only
-from browser_test import (CROSSHAIR, GREEN, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, skull, start_play,
-                          weapon_top)
-from interruptions_test import LIFE, WEAPON_AT_REST, skull_pixels
+from browsers import chromium_only
+from game import (GREEN, LIFE, LIFE_ICONS, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, layer_shown, near_crosshair, skull,
+                  skull_pixels, start_play, weapon_top)
+from game_screen import CROSSHAIR, CROSSHAIR_AT, WEAPON_AT_REST
+from page_case import ServedPageCase
 
 LOST_TEXT = 'Graphics reset \u2014 restoring\u2026'
 HELD_SECONDS = 2  # how long the game is watched without its context for anything moving
@@ -86,7 +87,7 @@ def skull_spans(picture, layout):
     """The game's x spans, 24 units apart at least, of the skull-coloured pixels about the horizon."""
     xs = [x for x in range(0, 800, 2)
           if any(skull(picture.at(*layout.at(x, y))) for y in range(60, 255, 2)
-                 if not (390 <= x <= 410 and 215 <= y <= 235))]  # not the crosshair
+                 if not near_crosshair(x, y))]
     spans = []
     for x in xs:
         if spans and x - spans[-1][1] <= 24:
@@ -107,7 +108,7 @@ def hud(picture, layout):
     skull reaching the player changes them."""
     x0, y0, x1, y1 = layout.box(18, 18, 500, 42)
     counts = frozenset((x, y) for y in range(y0, y1) for x in range(x0, x1) if picture.at(x, y) == GREEN)
-    lives = tuple(picture.at(*layout.at(x + 32, 366 + 25)) == LIFE for x in (20, 94, 168))
+    lives = tuple(picture.at(*layout.at(x + 32, 366 + 25)) == LIFE for x in LIFE_ICONS)
     return counts, lives
 
 
@@ -200,7 +201,7 @@ class GraphicsReset(ServedPageCase):
     def check_the_scene_went_on(self, pictures, last):
         before, after = pictures[last], pictures[last + 1]
         layout = Layout(before)
-        self.assertEqual(before.at(*layout.at(400, 225)), CROSSHAIR, 'not playing before the loss')
+        self.assertEqual(before.at(*layout.at(*CROSSHAIR_AT)), CROSSHAIR, 'not playing before the loss')
         self.assertGreater(sum(hud(before, layout)[1]), 0, 'no life on show before the loss')
         self.assertEqual(hud(after, layout), hud(before, layout), 'the score or the lives changed across the reset')
         step = max(differing(pictures[f], pictures[f + 1], layout) for f in range(min(pictures), last))

@@ -1,4 +1,4 @@
-"""What a browser does to a page in play, in Chromium or WebKit (browser.py): it ends the pointer lock
+"""What a browser does to a page in play, in Chromium or WebKit (browsers.py): it ends the pointer lock
 (Escape, another window), which pauses the game until a click takes the lock again, and it stops
 the audio (a call, a hidden tab), which the next key starts again, sounds asked for meanwhile being
 dropped rather than played late. Every wait steps on the game's frame counter.
@@ -8,28 +8,17 @@ import sys
 import time
 import unittest
 
-from browser import ServedPageCase
-from browser_test import (CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, layer_shown, skull,
-                          skull_columns, start_play, weapon_top)
+from game import (MOUSE_RADIANS_PER_PIXEL, aim_at_a_skull, largest_skull, layer_shown, lives, skull_columns,
+                  skull_pixels, start_play, weapon_top)
+from game_screen import CROSSHAIR, CROSSHAIR_AT, WEAPON_AT_REST
+from page_case import ServedPageCase
 
 PAUSED_TEXT = 'Paused \u2014 click to resume'
 HELD_SECONDS = 3  # how long the paused game is watched for anything moving
-LIFE = (172, 50, 50)
 RIGHT_TRIGGER = 7  # the standard layout's
-WEAPON_AT_REST = 130 + 26 * 5
 # A skull's sprite is 2.5 units wide, about 975 / distance pixels here; one whose visible pixels
 # span at most this many is over 9.75 units away, more than three seconds' walk from the player.
 FAR_SKULL_WIDTH = 100
-
-
-def lives(picture):
-    return sum(1 for x in (20, 94, 168) if picture.at(x + 32, 366 + 25) == LIFE)
-
-
-def skull_pixels(picture):
-    """Skull-coloured pixels in the columns around the crosshair (the skull the view is turned to;
-    narrow, so that a skull rising elsewhere does not count), clear of the HUD's counts and lives."""
-    return picture.count(340, 50, 460, 360, skull)
 
 
 class Interruptions(ServedPageCase):
@@ -116,7 +105,7 @@ class Interruptions(ServedPageCase):
         grabs = self.b.hook('grabs')
         first = min(int(f) for f in grabs)
         pictures = {f: self.b.picture(grabs[str(f)]) for f in (first, frame, frame + 1)}
-        self.assertEqual(pictures[frame + 1].at(400, 225), CROSSHAIR, 'not playing')
+        self.assertEqual(pictures[frame + 1].at(*CROSSHAIR_AT), CROSSHAIR, 'not playing')
         self.assertEqual(weapon_top(pictures[frame + 1]), WEAPON_AT_REST, 'the click that resumed play shot')
         self.assertGreater(lives(pictures[frame]), 0)
         self.assertEqual(lives(pictures[frame + 1]), lives(pictures[frame]), 'a life was lost while paused')

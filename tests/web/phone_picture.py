@@ -7,9 +7,10 @@ import base64
 import math
 import sys
 
-from browser import Chromium, Server
-from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, skull_columns
-from touch_test import PHONE, Fingers, emulate_phone
+from browsers import Chromium
+from game import MOUSE_RADIANS_PER_PIXEL, playing, skull_columns
+from phone import PHONE, Fingers, emulate_phone
+from server import Server
 
 
 def main(root, out):
@@ -19,7 +20,7 @@ def main(root, out):
         b.open(server.url)
         fingers = Fingers(b)
         fingers.tap(*b.canvas_point(400, 120))
-        b.wait_for(lambda: b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        b.wait_for(lambda: b.grab(), playing, 'play never started')
         k = b.js('return document.getElementById("canvas").getBoundingClientRect().width') / 800
         # Skulls rise every two seconds somewhere on the ring: turn an eighth at a time until some show.
         for _ in range(200):

@@ -8,61 +8,19 @@ import os
 import sys
 import unittest
 
-from browser import Chromium, PageCase, ServedPageCase, Server
-from browser_test import CROSSHAIR, MOUSE_RADIANS_PER_PIXEL, shoot_a_skull, skull, weapon_top
-from gamepad_test import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
+from browsers import Chromium
+from game import MOUSE_RADIANS_PER_PIXEL, playing, shoot_a_skull, skull, weapon_top
+from game_screen import WEAPON_AT_REST
+from gamepads import AT_REST, EAST_BUTTON, RAYLIB, SOUTH_BUTTON
+from page_case import PageCase, ServedPageCase
+from phone import PHONE, Fingers, emulate_phone
+from server import Server
 
 ROOT = None
 PROJECT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 CASES = os.path.join(PROJECT, 'platform', 'tests', 'touch', 'touch_cases.txt')
-PHONE = (844, 390)
 TRIGGER_BUTTON = RAYLIB['GAMEPAD_BUTTON_RIGHT_TRIGGER_2']
 TOLERANCE = 0.01  # game pixels
-WEAPON_AT_REST = 130 + 26 * 5
-
-
-def emulate_phone(browser, width, height):
-    """A phone's screen (CSS pixels at scale 1, so that SwiftShader draws no more than it must) with
-    touch, held sideways or upright."""
-    landscape = width > height
-    browser.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=True,
-                screenOrientation={'type': 'landscapePrimary' if landscape else 'portraitPrimary',
-                                   'angle': 90 if landscape else 0})
-    browser.cdp('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=10)
-
-
-class Fingers:
-    """Fingers on the screen as Input.dispatchTouchEvent takes them: a start or a move lists every
-    finger down, an end the fingers that lift, a cancel none (all are cancelled). Fingers have
-    names; the protocol's ids are fresh for every finger."""
-
-    def __init__(self, browser):
-        self.b, self.down, self.next_id = browser, {}, 10
-
-    def send(self, kind, fingers=None):
-        fingers = self.down.values() if fingers is None else fingers
-        points = [{'x': x, 'y': y, 'id': i} for i, x, y in fingers]
-        self.b.cdp('Input.dispatchTouchEvent', type=kind, touchPoints=points)
-
-    def start(self, name, x, y):
-        self.down[name] = (self.next_id, x, y)
-        self.next_id += 1
-        self.send('touchStart')
-
-    def move(self, name, x, y):
-        self.down[name] = (self.down[name][0], x, y)
-        self.send('touchMove')
-
-    def end(self, name):
-        self.send('touchEnd', [self.down.pop(name)])
-
-    def cancel(self):
-        self.down.clear()
-        self.send('touchCancel')
-
-    def tap(self, x, y):
-        self.start('tap', x, y)
-        self.end('tap')
 
 
 def read_cases():
@@ -140,7 +98,7 @@ class TouchPage(PageCase):
 
     def start_play(self):
         self.f.tap(*self.b.canvas_point(400, 120))
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
         self.wait_pad(lambda p: p['down'] == [], 'the tap stayed down')
 
     def look(self, dx):
@@ -166,7 +124,7 @@ class TouchPage(PageCase):
         self.assertGreater(sounds[0]['frames'], 44100, 'the start sound is seconds long')
         # The finger's lift is the gesture that lets the page make sound.
         self.b.wait_for(lambda: self.b.hook('audioState'), lambda s: s == 'running', 'the audio never started')
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
         self.assertTrue(self.controls_shown(), 'no controls after the first touch')
         pad = self.wait_pad(lambda p: p['down'] == [], 'the tap stayed down')
         self.assertEqual(pad['name'], 'Touch controls')
@@ -446,7 +404,7 @@ class DesktopPage(ServedPageCase):
         hidden = 'const l = document.querySelector(".kize-touch"); return !!l && getComputedStyle(l).display === "none"'
         self.assertTrue(self.b.js(hidden), 'touch controls on a desktop page')
         self.b.click()
-        self.b.wait_for(lambda: self.b.grab(), lambda p: p.at(400, 225) == CROSSHAIR, 'play never started')
+        self.b.wait_for(lambda: self.b.grab(), playing, 'play never started')
         self.b.move_by(40, 0)
         self.b.frames(3)
         self.assertTrue(self.b.js(hidden), 'touch controls on a desktop page')

@@ -76,13 +76,6 @@ std::string VersionString(const std::vector<unsigned char> &exe, const std::stri
     return value;
 }
 
-bool IsCrosshair(Color p) { return Is(p, 0, 228, 48); }
-// A lit cell of the logo, at whatever scale the window shows the 800×450 picture.
-bool ShowsLogo(const Picture &p) {
-    const double scale = p.width / 800.0;
-    return p.At(static_cast<int>((183 + 6) * scale), static_cast<int>((105 + 6) * scale)).g >= 150;
-}
-
 // The game under Wine, in a fresh folder or in `workDir`.
 struct WindowsGame {
     explicit WindowsGame(const fs::path &exe = kExe, std::map<std::string, std::string> env = {},
@@ -216,7 +209,7 @@ TEST(WindowsGameTest, KeyStartsPlayWithTheStartSoundAndLeftClickShoots) {
     ASSERT_TRUE(game.TitleShows()) << game.process.Stderr();
     game.process.Xdotool("key space");
     // The first screenshots may still show the title; a play frame has the crosshair.
-    auto play = game.process.ScreenshotUntil([](const Picture &p) { return IsCrosshair(p.At(400, 225)); });
+    auto play = game.process.ScreenshotUntil(ShowsCrosshair);
     ASSERT_TRUE(play) << game.process.Stdout();
     EXPECT_FALSE(Is(play->At(700, 330), 0, 0, 0)) << "floor";
     EXPECT_TRUE(ktest::WaitUntil([&] { return !AllZero(ReadAll(game.process.dir() / "audio.raw")); }))

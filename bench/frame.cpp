@@ -25,7 +25,7 @@
 
 #include "inimigos.h"
 #include "jogo.h"
-#include "medida.h"
+#include "measure.h"
 #include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
@@ -84,11 +84,11 @@ void HookOpenGl() {
 // The pool with `count` active enemies, every one in the field of view (the dearest case
 // to draw), at distances from 6 to 40, one boss in ten, ordered as a play frame leaves it.
 Jogo Scene(const Jogo &base, int count) {
-    Jogo jogo = base;
-    jogo.jogando = true;
-    jogo.timerSpawn = 0.5f;  // no spawn during the timed frame
+    Jogo game = base;
+    game.jogando = true;
+    game.timerSpawn = 0.5f;  // no spawn during the timed frame
     for (int i = 0; i < count; i++) {
-        Inimigo &e = jogo.inimigos[i];
+        Inimigo &e = game.inimigos[i];
         const float angle = (static_cast<float>(i % 7) - 3.0f) * 0.12f;  // within ±21° of straight ahead
         const float distance = 6.0f + 34.0f * static_cast<float>((i * 7) % MAX_INIMIGOS) / MAX_INIMIGOS;
         e.boss = i % 10 == 9;
@@ -96,8 +96,8 @@ Jogo Scene(const Jogo &base, int count) {
         e.ativo = true;
         e.vida = TipoDe(e).vidaMaxima;
     }
-    OrdenarInimigos(jogo.inimigos, jogo.camera.position);
-    return jogo;
+    OrdenarInimigos(game.inimigos, game.camera.position);
+    return game;
 }
 
 struct Row {
@@ -137,9 +137,9 @@ template <typename Body> void Frames(Row &row, int frames, Body &&body) {
 }
 
 // Median of reps timings of body(), after restoring the snapshot before each.
-template <typename Body> bench::Summary TimeStep(const Jogo &snapshot, Jogo &jogo, int reps, Body &&body) {
+template <typename Body> bench::Summary TimeStep(const Jogo &snapshot, Jogo &game, int reps, Body &&body) {
     return bench::TimeRepeated(
-        reps, [&] { jogo = snapshot; }, body);
+        reps, [&] { game = snapshot; }, body);
 }
 
 }  // namespace
@@ -156,8 +156,8 @@ int main(int argc, char **argv) {
         return 1;
     }
     InitAudioDevice();
-    Tela tela = CarregarTela(800, 450);
-    const Recursos recursos = CarregarRecursos();
+    Tela screen = CarregarTela(800, 450);
+    const Recursos resources = CarregarRecursos();
     Jogo base{};
     IniciarJogo(base, 800, 450);
     SetTargetFPS(0);  // no limiter: only the work of the frame is timed
@@ -168,21 +168,21 @@ int main(int argc, char **argv) {
     std::printf("%-16s %-25s %-25s %-25s %-25s %-25s %-25s %s\n", "frame", "update", "draw (game calls)",
                 "submit (flush)", "present (swap, poll)", "main thread total", "process (+ llvmpipe)", "draw calls");
 
-    Jogo jogo = base;
+    Jogo game = base;
     if (fullscreen) {
         ToggleBorderlessWindowed();
         // The new size comes with a later poll: frames until it has (a hang guard of 600 frames).
         for (int i = 0; i < 600 && GetScreenWidth() == 800; i++)
-            DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
+            DesenharQuadroDeTitulo(game, static_cast<float>(GetTime()), screen);
     }
     std::printf("window: %d x %d\n\n", GetScreenWidth(), GetScreenHeight());
     // Warm-up: first use of every texture and shader path.
-    for (int i = 0; i < 20; i++) DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
+    for (int i = 0; i < 20; i++) DesenharQuadroDeTitulo(game, static_cast<float>(GetTime()), screen);
     HookOpenGl();
     Row title;
     Frames(title, frames, [&] {
         const double c = bench::ThreadCpu();
-        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
+        DesenharQuadroDeTitulo(game, static_cast<float>(GetTime()), screen);
         return c;
     });
     PrintRow("title", title);
@@ -192,16 +192,16 @@ int main(int argc, char **argv) {
     for (int count : counts) {
         const Jogo snapshot = Scene(base, count);
         for (int i = 0; i < 20; i++) {
-            jogo = snapshot;
-            AtualizarJogo(jogo, recursos, dt, false);
-            DesenharQuadroDeJogo(jogo, recursos, tela);
+            game = snapshot;
+            AtualizarJogo(game, resources, dt, false);
+            DesenharQuadroDeJogo(game, resources, screen);
         }
         Row play;
         Frames(play, frames, [&] {
-            jogo = snapshot;
-            AtualizarJogo(jogo, recursos, dt, false);
+            game = snapshot;
+            AtualizarJogo(game, resources, dt, false);
             const double c = bench::ThreadCpu();
-            DesenharQuadroDeJogo(jogo, recursos, tela);
+            DesenharQuadroDeJogo(game, resources, screen);
             return c;
         });
         char label[32];
@@ -223,19 +223,19 @@ int main(int argc, char **argv) {
             std::snprintf(buf, sizeof buf, "%6.2f %6.2f", s.median * 1e6, s.p99 * 1e6);
             return std::string(buf);
         };
-        const bench::Summary all = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
-        const bench::Summary shot = TimeStep(snapshot, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, true); });
-        const bench::Summary worst = TimeStep(reversed, jogo, reps, [&] { AtualizarJogo(jogo, recursos, dt, false); });
+        const bench::Summary all = TimeStep(snapshot, game, reps, [&] { AtualizarJogo(game, resources, dt, false); });
+        const bench::Summary shot = TimeStep(snapshot, game, reps, [&] { AtualizarJogo(game, resources, dt, true); });
+        const bench::Summary worst = TimeStep(reversed, game, reps, [&] { AtualizarJogo(game, resources, dt, false); });
         const bench::Summary sort =
-            TimeStep(snapshot, jogo, reps, [&] { OrdenarInimigos(jogo.inimigos, jogo.camera.position); });
-        const bench::Summary chase = TimeStep(snapshot, jogo, reps, [&] { PerseguirEContato(jogo, recursos, dt); });
-        const bench::Summary cam = TimeStep(snapshot, jogo, reps, [&] { AtualizarCamera(jogo.camera); });
+            TimeStep(snapshot, game, reps, [&] { OrdenarInimigos(game.inimigos, game.camera.position); });
+        const bench::Summary chase = TimeStep(snapshot, game, reps, [&] { PerseguirEContato(game, resources, dt); });
+        const bench::Summary cam = TimeStep(snapshot, game, reps, [&] { AtualizarCamera(game.camera); });
         std::printf("%-12d %-18s %-18s %-18s %-18s %-18s %s\n", count, cell(all).c_str(), cell(shot).c_str(),
                     cell(worst).c_str(), cell(sort).c_str(), cell(chase).c_str(), cell(cam).c_str());
     }
-    const bench::Summary clockCost = TimeStep(base, jogo, reps, [] {});
+    const bench::Summary clockCost = TimeStep(base, game, reps, [] {});
     std::printf("(the clock alone: %.2f us median; not subtracted)\n", clockCost.median * 1e6);
 
-    EncerrarJogo(recursos, tela);
+    EncerrarJogo(resources, screen);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "medida.h"
+#include "measure.h"
 
 namespace {
 void Report(const char *key, double value) { std::printf("@%s %.9g\n", key, value); }

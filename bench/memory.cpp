@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "ativos.h"
-#include "filho.h"
+#include "asset_kinds.h"
+#include "child.h"
 #include "inimigos.h"
 #include "jogo.h"
-#include "medida.h"
+#include "measure.h"
 #include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
@@ -64,9 +64,9 @@ int ChildDecode() {
     return 0;
 }
 
-void TitleFrames(const Jogo &jogo, Tela &tela, int n) {
+void TitleFrames(const Jogo &game, Tela &screen, int n) {
     for (int i = 0; i < n; i++) {
-        DesenharQuadroDeTitulo(jogo, static_cast<float>(GetTime()), tela);
+        DesenharQuadroDeTitulo(game, static_cast<float>(GetTime()), screen);
     }
 }
 
@@ -74,25 +74,25 @@ int ChildWindow(bool assets) {
     const long start = bench::StatusKiB("VmRSS");
     SetTraceLogLevel(LOG_WARNING);
     if (!AbrirJanelaDoJogo(800, 450)) return 1;
-    Tela tela = CarregarTela(800, 450);
+    Tela screen = CarregarTela(800, 450);
     InitAudioDevice();
-    Recursos recursos{};
-    if (assets) recursos = CarregarRecursos();
-    Jogo jogo{};
-    IniciarJogo(jogo, 800, 450);
+    Recursos resources{};
+    if (assets) resources = CarregarRecursos();
+    Jogo game{};
+    IniciarJogo(game, 800, 450);
     SetTargetFPS(0);  // memory does not depend on the pacing
-    TitleFrames(jogo, tela, 60);
+    TitleFrames(game, screen, 60);
     if (assets) {
-        jogo.jogando = true;
-        for (int i = 0; i < MAX_INIMIGOS; i++) SpawnInimigo(jogo.inimigos, i % 10 == 9);
+        game.jogando = true;
+        for (int i = 0; i < MAX_INIMIGOS; i++) SpawnInimigo(game.inimigos, i % 10 == 9);
         for (int i = 0; i < 120; i++) {
-            AtualizarJogo(jogo, recursos, 1.0f / 60.0f, i % 10 == 0);
-            DesenharQuadroDeJogo(jogo, recursos, tela);
+            AtualizarJogo(game, resources, 1.0f / 60.0f, i % 10 == 0);
+            DesenharQuadroDeJogo(game, resources, screen);
         }
     }
     ReportEnd(start);
     std::fflush(stdout);
-    EncerrarJogo(recursos, tela);
+    EncerrarJogo(resources, screen);
     return 0;
 }
 

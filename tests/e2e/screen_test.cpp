@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int X0 = 183, Y0 = 105, PASSO = 15, LADO = 13;  // the logo's grid in game pixels
-
 bool Lit(Color p) { return p.r == 0 && p.b == 0 && p.g >= 150; }
 
 // "WxH+X+Y" of the window's inside, as the X server has it.
@@ -47,14 +45,14 @@ bool WaitForGeometry(const std::string &window, const std::string &wanted) {
 // The title screen's logo at 800×450, every cell lit or black where the layout puts it.
 bool TitleAt800(const Picture &p) {
     if (p.width != 800 || p.height != 450) return false;
-    for (int i = 0; i < 5; i++)
-        for (int j = 0; j < 29; j++) {
-            const Color c = p.At(X0 + j * PASSO + 6, Y0 + i * PASSO + 6);
+    for (int i = 0; i < kLogoRows; i++)
+        for (int j = 0; j < kLogoColumns; j++) {
+            const Color c = p.At(LogoCellX(j), LogoCellY(i));
             if (kLogo[i][j] == '1' ? !Lit(c) : !IsBlack(c)) return false;
         }
     return true;
 }
-bool PlayAt800(const Picture &p) { return p.width == 800 && Is(p.At(400, 225), 0, 228, 48); }
+bool PlayAt800(const Picture &p) { return p.width == 800 && ShowsCrosshair(p); }
 
 // At 1920×1080 the scale is 2.4: nearest to 1600×900, then linear. The screen pixel that shows
 // game pixel g unmixed with its neighbours (both texels it samples are g's).
@@ -62,9 +60,9 @@ int Pure(int g) { return (int)std::ceil(2.4 * g + 0.1); }
 
 bool TitleAt1920(const Picture &p) {
     if (p.width != 1920 || p.height != 1080) return false;
-    for (int i = 0; i < 5; i++)
-        for (int j = 0; j < 29; j++) {
-            const Color c = p.At(Pure(X0 + j * PASSO + 6), Pure(Y0 + i * PASSO + 6));
+    for (int i = 0; i < kLogoRows; i++)
+        for (int j = 0; j < kLogoColumns; j++) {
+            const Color c = p.At(Pure(LogoCellX(j)), Pure(LogoCellY(i)));
             if (kLogo[i][j] == '1' ? !Lit(c) : !IsBlack(c)) return false;
         }
     return true;
@@ -91,11 +89,11 @@ std::optional<Picture> TitleFocused(GameProcess &game) {
 
 }  // namespace
 
-class TelaCheia : public ::testing::TestWithParam<const char *> {};
+class Fullscreen : public ::testing::TestWithParam<const char *> {};
 
 // The key goes fullscreen on the whole 1920×1080 screen and back to the same 800×450 window at
 // the same place; on the title screen it never starts play.
-TEST_P(TelaCheia, AlternaEVoltaAJanelaSemComecarOJogo) {
+TEST_P(Fullscreen, TogglesAndComesBackToTheWindowWithoutStartingPlay) {
     GameProcess game(KIZE_BINARY);
     const std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stderr();
@@ -121,12 +119,12 @@ TEST_P(TelaCheia, AlternaEVoltaAJanelaSemComecarOJogo) {
     EXPECT_EQ(game.WaitExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, TelaCheia, ::testing::Values("F11", "alt+Return", "Alt_R+KP_Enter"),
+INSTANTIATE_TEST_SUITE_P(Keys, Fullscreen, ::testing::Values("F11", "alt+Return", "Alt_R+KP_Enter"),
                          [](const auto &info) { return std::to_string(info.index); });
 
 // Twenty toggles as fast as the game takes them, without waiting for the window manager: the
 // screen's mode and the window's final size and place are what they were.
-TEST(TelaCheiaRapida, VinteVezesDeixamTudoComoEstava) {
+TEST(QuickFullscreen, TwentyTogglesLeaveEverythingAsItWas) {
     GameProcess game(KIZE_BINARY);
     const std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stderr();
@@ -150,7 +148,7 @@ TEST(TelaCheiaRapida, VinteVezesDeixamTudoComoEstava) {
 // Fullscreen on 1920×1080: the picture fills it (16:9, no bars), the logo's cells and the HUD's
 // icons where the 2.4 scale puts them, and every edge sharp: between a pure pixel of one game
 // pixel and a pure pixel of the next, at most one screen pixel mixes the two.
-TEST(Tela1920, OQuadroPreencheATelaNitido) {
+TEST(Screen1920, ThePictureFillsTheScreenSharp) {
     GameProcess game(KIZE_BINARY);
     const std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stderr();
@@ -162,10 +160,10 @@ TEST(Tela1920, OQuadroPreencheATelaNitido) {
 
     // The reflection of the logo's top row (the lowest, clear of the credit line): a still
     // colour, one box per lit cell.
-    const int y = Pure(235 + 3);
-    for (int j = 0; j < 29; j++) {
+    const int y = Pure(kReflectionTop + (kLogoRows - 1) * kLogoPitch / 2 + 3);
+    for (int j = 0; j < kLogoColumns; j++) {
         if (kLogo[0][j] != '1') continue;
-        const int x0 = X0 + j * PASSO, x1 = x0 + LADO;
+        const int x0 = kLogoAt.x + j * kLogoPitch, x1 = x0 + kLogoCell;
         const Color cell = title->At(Pure(x0 + 6), y);
         EXPECT_TRUE(cell.r == 0 && cell.b == 0 && cell.g >= 18 && cell.g <= 22) << "cell " << j << " " << cell;
         for (auto [outside, inside] : {std::pair{x0 - 1, x0}, std::pair{x1, x1 - 1}}) {
@@ -183,7 +181,8 @@ TEST(Tela1920, OQuadroPreencheATelaNitido) {
 
     // Play, saved with the game's own F12: the whole screen, the HUD scaled with it.
     game.Xdotool("key space");
-    auto play = game.ScreenshotUntil([](const Picture &p) { return Is(p.At(Pure(400), Pure(225)), 0, 228, 48); });
+    auto play = game.ScreenshotUntil(
+        [](const Picture &p) { return ktest::SameRgb(p.At(Pure(kCrosshairAt.x), Pure(kCrosshairAt.y)), kCrosshair); });
     ASSERT_TRUE(play);
     ASSERT_EQ(play->width, 1920);
     ASSERT_EQ(play->height, 1080);
@@ -198,7 +197,7 @@ TEST(Tela1920, OQuadroPreencheATelaNitido) {
 
 // On a 1600×900 screen fullscreen is exactly twice 800×450: each game pixel a 2×2 block, and the
 // picture the same as the window's at 800×450 wherever the title screen stands still.
-TEST(Tela1600, OQuadroDobradoPixelAPixel) {
+TEST(Screen1600, ThePictureIsDoubledPixelForPixel) {
     GameProcess game(KIZE_BINARY);
     const std::string window = game.Window();
     ASSERT_FALSE(window.empty()) << game.Stderr();
@@ -208,8 +207,8 @@ TEST(Tela1600, OQuadroDobradoPixelAPixel) {
     ASSERT_TRUE(WaitForGeometry(window, "1600x900+0+0")) << Geometry(window);
     const auto big = GrabUntil(game, [](const Picture &p) {
         if (p.width != 1600 || p.height != 900) return false;
-        for (int j = 0; j < 29; j++)
-            if (kLogo[0][j] == '1' && !Lit(p.At(2 * (X0 + j * PASSO + 6), 2 * (Y0 + 6)))) return false;
+        for (int j = 0; j < kLogoColumns; j++)
+            if (kLogo[0][j] == '1' && !Lit(p.At(2 * LogoCellX(j), 2 * LogoCellY(0)))) return false;
         return true;
     });
     ASSERT_TRUE(big);
@@ -221,7 +220,8 @@ TEST(Tela1600, OQuadroDobradoPixelAPixel) {
             for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
                 blocksBroken += !ktest::SameRgb(big->At(2 * x + dx, 2 * y + dy), p);
             // The logo's greens and the prompt's fade follow the clock; the rest stands still.
-            const bool logo = x >= X0 && x < X0 + 29 * PASSO && y >= Y0 && y < Y0 + 5 * PASSO;
+            const bool logo = x >= kLogoAt.x && x < kLogoAt.x + kLogoColumns * kLogoPitch && y >= kLogoAt.y &&
+                              y < kLogoAt.y + kLogoRows * kLogoPitch;
             const bool prompt = y >= 320 && y < 350;
             if (logo)
                 logoDiffering += IsBlack(p) != IsBlack(small->At(x, y));

@@ -1,7 +1,7 @@
-#include "auxiliar.h"
+#include "play_helpers.h"
 
 #include "raymath.h"
 
-Ray RaioDaVista(const Camera3D &camera) {
+Ray LineOfSight(const Camera3D &camera) {
     return Ray{camera.position, Vector3Normalize(Vector3Subtract(camera.target, camera.position))};
 }

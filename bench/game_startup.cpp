@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "arena.h"
-#include "ativos.h"
-#include "filho.h"
+#include "asset_kinds.h"
+#include "child.h"
 #include "jogo.h"
-#include "medida.h"
+#include "measure.h"
 #include "programa.h"
 #include "quadros.h"
 #include "raylib.h"
@@ -50,9 +50,9 @@ struct Laps {
 };
 
 // The figures out first, then main()'s teardown.
-int Close(const Recursos &r, Tela &tela) {
+int Close(const Recursos &r, Tela &screen) {
     std::fflush(stdout);
-    EncerrarJogo(r, tela);
+    EncerrarJogo(r, screen);
     return 0;
 }
 
@@ -64,7 +64,7 @@ int ChildSteps(double t0) {
     SetTraceLogLevel(LOG_WARNING);
     if (!AbrirJanelaDoJogo(800, 450)) return 1;
     laps.Lap("window + GL context (InitWindow)");
-    Tela tela = CarregarTela(800, 450);
+    Tela screen = CarregarTela(800, 450);
     laps.Lap("screen's render texture (CarregarTela)");
     InitAudioDevice();
     laps.Lap("audio device (InitAudioDevice)");
@@ -113,11 +113,11 @@ int ChildSteps(double t0) {
     r.modeloChao.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = r.texChao;
     laps.Lap("floor model");
 
-    Jogo jogo{};
-    IniciarJogo(jogo, 800, 450);
+    Jogo game{};
+    IniciarJogo(game, 800, 450);
     SetTargetFPS(60);
     laps.Lap("game state + SetTargetFPS");
-    RodarQuadroDeTitulo(jogo, r, tela);
+    RodarQuadroDeTitulo(game, r, screen);
     laps.Lap("first title frame (drawn and presented)");
     Report("total", bench::Now() - t0);
     Report("RSS KiB before the assets", static_cast<double>(rssLoading));
@@ -127,24 +127,24 @@ int ChildSteps(double t0) {
     // its rasteriser code on the first draw); a second frame shows the steady cost.
     SetTargetFPS(0);  // or the limiter would pad it to 1/60 s
     laps.last = bench::Now();
-    RodarQuadroDeTitulo(jogo, r, tela);
+    RodarQuadroDeTitulo(game, r, screen);
     laps.Lap("second title frame (not in the total)");
-    return Close(r, tela);
+    return Close(r, screen);
 }
 
 // The game's own start-up functions, unsplit.
 int ChildGame(double t0) {
     SetTraceLogLevel(LOG_WARNING);
     if (!AbrirJanelaDoJogo(800, 450)) return 1;
-    Tela tela = CarregarTela(800, 450);
+    Tela screen = CarregarTela(800, 450);
     InitAudioDevice();
     const Recursos r = CarregarRecursos();
-    Jogo jogo{};
-    IniciarJogo(jogo, 800, 450);
+    Jogo game{};
+    IniciarJogo(game, 800, 450);
     SetTargetFPS(60);
-    RodarQuadroDeTitulo(jogo, r, tela);
+    RodarQuadroDeTitulo(game, r, screen);
     Report("total", bench::Now() - t0);
-    return Close(r, tela);
+    return Close(r, screen);
 }
 
 // Starts this program as a child of the given kind, telling it the time of its start.

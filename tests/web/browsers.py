@@ -1,25 +1,20 @@
-"""Drives the web build in a real browser: serves the built page on 127.0.0.1, opens the page with
-?test (the page's test hook), sends input as real browser events, and reads frames the game drew
-back from the hook. Waits are on the game's own frame counter; the wall-clock deadlines only stop a
-hang.
+"""The two browsers the page tests drive, through W3C WebDriver: sends input as real browser events
+and reads back the frames the game drew from the page's test hook (?test). Waits are on the game's
+own frame counter; the wall-clock deadlines only stop a hang.
 
 Two engines, chosen by KIZE_WEB_ENGINE: `chromium` (the default: headless Chromium through
 chromedriver) and `webkit` (Safari's engine: WebKitGTK's MiniBrowser through WebKitWebDriver, which
 needs an X display: run it under with-xvfb.sh). Everything a case shares goes through plain W3C
 WebDriver: input as Actions (keys, mouse, wheel), the console through a page-side hook, scripts run
-before the page's own by the test server writing them into index.html. What only Chromium's
-DevTools protocol can do (touch and phone emulation, downloads, its installability check, scripts
-in every document) is on `Chromium` alone, and a case that needs it says so (`chromium_only`)."""
+before the page's own by the test server (server.py) writing them into index.html. What only
+Chromium's DevTools protocol can do (touch and phone emulation, downloads, its installability
+check, scripts in every document) is on `Chromium` alone, and a case that needs it says so
+(`chromium_only`)."""
 import base64
-import functools
 import glob
-import hashlib
-import http.server
 import os
 import re
-import struct
 import subprocess
-import threading
 import time
 import unittest
 import zlib
@@ -32,11 +27,9 @@ from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from picture import Picture
+
 ENGINE = os.environ.get('KIZE_WEB_ENGINE', 'chromium')
-# What the built page is made of (its service worker, sw.js, keeps all of them).
-PAGE_FILES = ['index.html', 'controls.js', 'fullscreen.js', 'offline.js', 'page.js', 'kize.js', 'kize.wasm',
-              'kize.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']
 
 WINDOW = (1000, 700)
 HANG_GUARD_SECONDS = 120  # generous: the machine is shared and SwiftShader renders on the CPU
@@ -48,139 +41,6 @@ CHROMIUM_FLAGS = [
     '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     f'--window-size={WINDOW[0]},{WINDOW[1]}', '--disable-background-timer-throttling', '--mute-audio',
 ]
-
-
-class Picture:
-    """An RGBA frame, rows top-down, as the game drew it."""
-
-    def __init__(self, width, height, rgba, frame=None):
-        self.width, self.height, self.rgba, self.frame = width, height, rgba, frame
-
-    def at(self, x, y):
-        i = (y * self.width + x) * 4
-        return tuple(self.rgba[i:i + 3])
-
-    def count(self, x0, y0, x1, y1, test):
-        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(self.at(x, y)))
-
-    def differing(self, other, y0, y1):
-        return sum(1 for y in range(y0, y1) for x in range(self.width) if self.at(x, y) != other.at(x, y))
-
-
-def read_png(data):
-    """Decodes an 8-bit, non-interlaced PNG (as our screenshots are) to a Picture."""
-    assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
-    pos, idat, width = 8, b'', 0
-    while pos < len(data):
-        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b'IHDR':
-            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-            assert depth == 8 and colour in (2, 6), 'unexpected PNG layout'
-            bpp = 3 if colour == 2 else 4
-        elif kind == b'IDAT':
-            idat += body
-        pos += 12 + length
-    raw, stride = zlib.decompress(idat), width * bpp
-    out, prev = bytearray(), bytearray(stride)
-    for y in range(height):
-        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = row[i - bpp] if i >= bpp else 0
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            if kind == 1: row[i] = (row[i] + a) & 255
-            elif kind == 2: row[i] = (row[i] + b) & 255
-            elif kind == 3: row[i] = (row[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        for x in range(width):
-            out += row[x * bpp:x * bpp + 3] + (bytes([row[x * bpp + 3]]) if bpp == 4 else b'\xff')
-        prev = row
-    return Picture(width, height, bytes(out))
-
-
-def _read(name):
-    with open(os.path.join(HERE, name)) as f:
-        return f.read()
-
-
-def _integrity(data):
-    return 'sha256-' + base64.b64encode(hashlib.sha256(data).digest()).decode()
-
-
-class _Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
-
-    def __init__(self, *args, requests, server_side, **kwargs):
-        self.requests, self.server_side = requests, server_side
-        super().__init__(*args, **kwargs)
-
-    def log_message(self, *args):
-        pass
-
-    def log_request(self, code='-', size='-'):
-        self.requests.append((self.path, int(code)))
-
-    def send_head(self):
-        """The page with the test scripts written into it, and its worker expecting that page."""
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, 'index.html')
-        name = os.path.basename(path)
-        if not self.server_side.scripts or name not in ('index.html', 'sw.js') or not os.path.isfile(path):
-            return super().send_head()
-        with open(path, 'rb') as f:
-            data = f.read()
-        folder = os.path.dirname(path)
-        if name == 'index.html':
-            data = self.server_side.page(data)
-        else:
-            with open(os.path.join(folder, 'index.html'), 'rb') as f:
-                page = self.server_side.page(f.read())
-            data = re.sub(rb'("index.html": )"sha256-[^"]*"', b'\\1"' + _integrity(page).encode() + b'"', data)
-        self.send_response(200)
-        self.send_header('Content-Type', 'text/html' if name == 'index.html' else 'text/javascript')
-        self.send_header('Content-Length', str(len(data)))
-        self.send_header('Cache-Control', 'no-cache')
-        self.end_headers()
-        return _Bytes(data)
-
-
-class _Bytes:
-    def __init__(self, data):
-        self.data = data
-
-    def read(self, *args):
-        data, self.data = self.data, b''
-        return data
-
-    def close(self):
-        pass
-
-
-class Server:
-    """A built page's folder on 127.0.0.1 at a free port, as scripts/web.sh serves it. `requests`
-    lists each request's path and status. The page it serves has `scripts` (JavaScript sources)
-    run before its own, the console hook (console_hook.js) first; its service worker is told that
-    page's hash, so that it installs as the built one does."""
-
-    def __init__(self, root, scripts=()):
-        self.requests = []
-        self.scripts = [_read('console_hook.js')] + list(scripts)
-        handler = functools.partial(_Quiet, directory=root, requests=self.requests, server_side=self)
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self.url = f'http://127.0.0.1:{self.httpd.server_port}/'
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def page(self, html):
-        inline = ''.join(f'<script>\n{s}\n</script>\n' for s in self.scripts)
-        return html.replace(b'<head>', b'<head>\n' + inline.encode(), 1)
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
 
 
 # W3C WebDriver's key values (https://w3c.github.io/webdriver/#keyboard-actions).
@@ -485,35 +345,3 @@ def chromium_only(why):
     def mark(test):
         return unittest.skipUnless(ENGINE == 'chromium', f'Chromium only: {why}')(test)
     return mark
-
-
-class PageCase(unittest.TestCase):
-    """A test case on a page that its class serves (cls.server) and opens in cls.browser: each test
-    starts on a freshly loaded page and ends with no error in the page's console."""
-
-    def setUp(self):
-        self.b = self.browser
-        self.b.open(self.server.url)
-
-    def tearDown(self):
-        errors = [e['message'] for e in self.b.console() if e['level'] == 'SEVERE']
-        self.assertEqual(errors, [], 'errors in the page console')
-
-
-class ServedPageCase(PageCase):
-    """A PageCase whose class serves the page folder `root` (set by the test file from its command
-    line) in a browser of its own (of the engine KIZE_WEB_ENGINE names), with `scripts` run before
-    the page's own, and the scripted gamepads (pads.js, as window.kizePads) if `pads`."""
-    root = None
-    pads = False
-    scripts = ()
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(cls.root, ([_read('pads.js')] if cls.pads else []) + list(cls.scripts))
-        cls.browser = open_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "medida.h"
-#include "ativos.h"
+#include "measure.h"
+#include "asset_kinds.h"
 #include "raylib.h"
 
 #pragma GCC diagnostic push

@@ -3,4 +3,4 @@
 
 #include "jogo.h"
 
-const Recursos &RecursosDoJogo();
+const Recursos &GameResources();

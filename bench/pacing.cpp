@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "medida.h"
+#include "measure.h"
 #include "raylib.h"
 
 namespace {
