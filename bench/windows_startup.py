@@ -18,7 +18,9 @@ env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='ms
 # Started to stay, before the prefix is made or updated on it. Where an earlier user of the
 # prefix (the Windows tests) left a server running, it refuses a second one: that one serves.
 subprocess.run(['wineserver', '-p'], env=env, stderr=subprocess.DEVNULL)
-subprocess.run(['wineboot', '--init'], env=env, check=True, capture_output=True)
+# Its output to nowhere, not to a pipe: the services it starts keep any pipe open for as long as
+# the server lives, and reading one to its end would wait for ever.
+subprocess.run(['wineboot', '--init'], env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 for name, command in (('Linux build', [linux]), ('Windows build under Wine', ['wine', exe])):
