@@ -90,18 +90,7 @@ fi
 # --- a fresh Debian root --------------------------------------------------------------------------
 root="$work/root"
 game=""
-# Unmounts what this script mounts in the root, then removes the root, but only once nothing is
-# mounted inside it any more (an earlier run that was killed may have left its mounts).
-remove_root() {
-    for m in tmp/.X11-unix var/cache/apt/archives proc dev; do
-        if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
-    done
-    if findmnt -rn -o TARGET | grep -q "^$root/"; then
-        echo "$root still has mounts; not removed" >&2
-        return 1
-    fi
-    rm -rf "$root"
-}
+source "$(dirname "$0")/root_copy.sh"
 cleanup() {
     if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; wait "$game" 2>/dev/null || true; fi
     remove_root || true
@@ -112,17 +101,7 @@ remove_root || fail "cannot clear the old root"
 
 phase "a fresh root: a copy of the kept debootstrap --variant=minbase $suite root from $mirror"
 kept=$(bash "$(dirname "$0")/debian_root.sh" "$suite" "$mirror") || fail "no Debian root could be made"
-cp -a "$kept/root" "$root"
-mount --bind "$kept/archives" "$root/var/cache/apt/archives"
-mount --bind /dev "$root/dev"
-mount -t proc proc "$root/proc"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-
-in_root() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
+copy_root "$kept"
 installed() { in_root dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}' | sort -u; }
 
 phase "apt-get install ./$(basename "$deb")"

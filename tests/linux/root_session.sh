@@ -41,16 +41,8 @@ root="$work/root"
 # The games' working folders: the same path inside the root as outside (bind-mounted), so that
 # what a game logs (its screenshots' paths) names the file for the test too.
 runs="$work/runs"
-remove_root() {
-    for m in "${runs#/}" tmp/.X11-unix var/cache/apt/archives proc dev; do
-        if mountpoint -q "$root/$m" 2>/dev/null; then umount "$root/$m" || umount -l "$root/$m"; fi
-    done
-    if findmnt -rn -o TARGET | grep -q "^$root/"; then
-        echo "$root still has mounts; not removed" >&2
-        return 1
-    fi
-    rm -rf "$root"
-}
+source "$here/../install/root_copy.sh"
+root_extra_mounts=("${runs#/}")
 trap 'remove_root || true' EXIT
 trap 'exit 1' INT TERM HUP
 remove_root || fail "cannot clear the old root"
@@ -67,17 +59,7 @@ case "$suite" in
 esac
 phase "a fresh root: a copy of the kept debootstrap --variant=minbase $suite root with ${extra[*]}"
 kept=$(bash "$here/../install/debian_root_with.sh" "$suite" "$mirror" "${extra[@]}") || fail "no $suite root could be made"
-cp -a "$kept/root" "$root"
-mount --bind "$(realpath "$kept/archives")" "$root/var/cache/apt/archives"
-mount --bind /dev "$root/dev"
-mount -t proc proc "$root/proc"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-
-in_root() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
-}
+copy_root "$kept"
 # The kept root's lists are as old as its index; sid's may be past its Valid-Until by then.
 apt=(apt-get -q -o Acquire::Check-Valid-Until=false)
 installed() { in_root dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" {print $2}'; }
